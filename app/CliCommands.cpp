@@ -1,0 +1,162 @@
+#include "app/CliCommands.h"
+
+#include "core/CommandLine.h"
+#include "core/ConfigFile.h"
+#include "core/Paths.h"
+#include "core/Session.h"
+#include "core/SideFiles.h"
+#include "core/Startup.h"
+#include "core/StoreJson.h"
+#include "core/TextCodec.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+// Every message becomes one line on stderr.
+class StderrNotifier : public core::Notifier {
+public:
+    void message(Icon, const QString& title, const QString& text) override
+    {
+        QString flat = text;
+        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+        flat.replace(QLatin1Char('\r'), QStringLiteral(" | "));
+        flat.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(flat));
+        ++count;
+    }
+    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override
+    {
+        message(icon, title, text);
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    void beep() override {}
+    int count = 0;
+};
+
+bool openSession(core::Session& session, StderrNotifier& notifier, const Options& options)
+{
+    session.setNotifier(&notifier);
+    if (!options.home.isEmpty()) {
+        if (!QFileInfo(options.home).isDir()) {
+            std::fprintf(stderr, "tippomatic-cli: the home folder %s does not exist\n", qPrintable(options.home));
+            return false;
+        }
+        session.home = QFileInfo(options.home).absoluteFilePath();
+    } else {
+        QString error;
+        session.home = core::locateHome(QCoreApplication::applicationDirPath(), &error);
+        if (session.home.isEmpty()) {
+            std::fprintf(stderr, "tippomatic-cli: %s\n", qPrintable(error));
+            return false;
+        }
+    }
+    if (!options.config.isEmpty() && !core::applyConfigPath(session, options.config))
+        return false;
+    return true;
+}
+
+bool loadStore(core::Session& session, StderrNotifier& notifier, const Options& options)
+{
+    return openSession(session, notifier, options) && core::LoadLanguageTable(session) && core::ReadConfiguration(session, false);
+}
+
+void problem(int& count, const QString& file, const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(text));
+    ++count;
+}
+
+}  // namespace
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage: tippomatic-cli <command> [options]\n"
+        "\n"
+        "Commands:\n"
+        "  dump     print the whole profile store as JSON (settings, palette, profiles,\n"
+        "           every used button)\n"
+        "  resave   read the configuration file and write it back in the current layout\n"
+        "  check    read every data file of the home and report problems\n"
+        "\n"
+        "Options:\n"
+        "  --home DIR      the home folder (default: $TIPPOMATIC_HOME, else the standard one)\n"
+        "  --config PATH   the configuration file to use instead of Profiles/Profiles.dat\n"
+        "                  (its name must end in profiles.dat)\n"
+        "  -h, --help      this text\n"
+        "\n"
+        "Exit status: 0 success; 1 a data file could not be read or written, or check\n"
+        "found problems (each on one line on stderr); 2 wrong usage.\n");
+}
+
+int dump(const Options& options)
+{
+    core::Session session;
+    StderrNotifier notifier;
+    if (!loadStore(session, notifier, options))
+        return Problems;
+    const QByteArray json = QJsonDocument(core::storeToJson(session.store)).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, json.size(), stdout);
+    return Ok;
+}
+
+int resave(const Options& options)
+{
+    core::Session session;
+    StderrNotifier notifier;
+    if (!loadStore(session, notifier, options) || !core::WriteConfiguration(session))
+        return Problems;
+    const QString path = session.run.ConfigPath.isEmpty() ? session.defaultConfigPath() : session.run.ConfigPath;
+    std::printf("written: %s\n", qPrintable(path));
+    return Ok;
+}
+
+int check(const Options& options)
+{
+    core::Session session;
+    StderrNotifier notifier;
+    if (!openSession(session, notifier, options))
+        return Problems;
+    int problems = 0;
+
+    const QString language = session.profilesFile(QStringLiteral("Language.txt"));
+    if (core::LoadLanguageTable(session)) {
+        if (session.languageTable.text(0, 1).isEmpty())
+            problem(problems, language, QStringLiteral("text 1 (the language's name) is missing"));
+    } else {
+        ++problems;
+    }
+
+    QStringList configProblems;
+    const int before = notifier.count;
+    if (core::ReadConfiguration(session, false, &configProblems)) {
+        const QString config = session.run.ConfigPath.isEmpty() ? session.defaultConfigPath() : session.run.ConfigPath;
+        for (const QString& text : configProblems)
+            problem(problems, config, text);
+    } else {
+        problems += notifier.count - before;
+    }
+
+    if (!core::readUserApplications(session))
+        ++problems;
+
+    const QString colours = session.profilesFile(QStringLiteral("Colors.dat"));
+    if (QFileInfo::exists(colours)) {
+        QString why;
+        core::readColors(session, &why);
+        if (!why.isEmpty())
+            problem(problems, colours, why);
+    }
+
+    if (problems == 0)
+        std::printf("ok: %s\n", qPrintable(session.home));
+    return problems == 0 ? Ok : Problems;
+}
+
+}  // namespace cli

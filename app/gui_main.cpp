@@ -1,0 +1,69 @@
+// The GUI program: start-up, then the panel. Both builds share this file; they differ
+// in the key sender they link.
+#include "core/CommandLine.h"
+#include "core/Paths.h"
+#include "core/Session.h"
+#include "core/Startup.h"
+#include "panel/MessageBoxNotifier.h"
+#include "panel/StatusWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+// Synthetic input and foreground tracking need X11 (native or XWayland).
+bool displayAvailable()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;  // chosen explicitly (tests use offscreen)
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+QString executableDir(const char* argv0)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).absolutePath();
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const QString buildName = QStringLiteral(TIPPOMATIC_BUILD_NAME);
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "%s needs an X11 display (DISPLAY is not set). On Wayland, run it under XWayland.\n",
+                     TIPPOMATIC_BUILD_NAME);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    // What is left after the toolkit took its own options.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    app.setApplicationName(buildName);
+    app.setQuitOnLastWindowClosed(true);
+
+    panel::MessageBoxNotifier notifier;
+    core::Session& session = core::session();
+    session.setNotifier(&notifier);
+
+    QString homeError;
+    session.home = core::locateHome(executableDir(argv[0]), &homeError);
+    if (session.home.isEmpty()) {
+        notifier.message(core::Notifier::Icon::Critical, QString::fromLatin1(core::kErrorBoxTitle), homeError);
+        return 1;
+    }
+    if (!core::RunStartup(session, core::joinArguments(arguments)))
+        return 1;
+
+    panel::StatusWindow window(session, buildName);
+    std::printf("%s\n", qPrintable(panel::startupSummary(session, buildName)));
+    std::fflush(stdout);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What went wrong with a file, in the form the program's error box shows it:
+// a description and an error number (the classic run-time numbers users know from
+// the files' original platform, e.g. 53 "File not found").
+#include <QString>
+
+namespace core {
+
+struct FileError {
+    int number = 0;
+    QString description;
+
+    bool isError() const { return number != 0; }
+
+    static FileError fileNotFound();
+    static FileError inputPastEnd();
+    static FileError badFormat(const QString& what);  // number 13, our own description
+    static FileError fromErrno(int err);
+    static FileError fromQFile(int qfileError, const QString& qtText);
+};
+
+// "description (number)" and, when a path is given, CR LF and the path.
+QString errorBoxText(const FileError& error, const QString& path = QString());
+
+// Title of the general error box.
+inline const char* kErrorBoxTitle = "Error Message";
+
+}  // namespace core

@@ -1,0 +1,32 @@
+#pragma once
+// The small files beside the configuration file that start-up reads.
+#include "core/FileError.h"
+#include "core/ProfileStore.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+struct DateNames;
+struct Session;
+
+// User application list and user date names (Profiles/UserApp.dat). The list always
+// ends with one empty entry. On error *error is set and *errorLine names the line.
+struct UserAppContent {
+    QStringList applications;
+    QStringList userDateNames;  // up to 19: day names 1..7, then month names 1..12
+};
+bool parseUserApplications(const QString& text, UserAppContent& content, FileError* error);
+bool readUserApplications(Session& session);  // shows the error box; false = program ends
+
+// Palette entries 1..14 from Profiles/Colors.dat; stops silently at the first problem.
+// Returns the number of entries changed; *problem (when given) says why reading stopped early.
+int parseColors(const QString& text, Palette& palette, QString* problem = nullptr);
+int readColors(Session& session, QString* problem = nullptr);
+
+// End-user mode from the first line of Profiles/EndUserMode.dat.
+bool parseEndUserMode(const QString& text);
+bool readEndUserMode(Session& session);
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#include "panel/StatusWindow.h"
+
+#include "core/Session.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace panel {
+
+QString startupSummary(const core::Session& session, const QString& buildName)
+{
+    const auto& run = session.run;
+    QStringList lines;
+    lines << QStringLiteral("%1 %2").arg(buildName, core::kProgramVersion);
+    lines << QStringLiteral("Home: %1").arg(session.home);
+    lines << QStringLiteral("Configuration: %1%2")
+                 .arg(run.ConfigPath.isEmpty() ? session.defaultConfigPath() : run.ConfigPath,
+                      run.ConfigRedirected ? QStringLiteral(" (redirected: changes are not saved)") : QString());
+    lines << QStringLiteral("Language: %1").arg(session.languageTable.languageName(session.store.settings.Language));
+    lines << QStringLiteral("Start profile: %1").arg(run.currentProfile + 1);
+    for (int p = 0; p < core::kProfileCount; ++p) {
+        const auto& profile = session.store.profiles[p];
+        int used = 0;
+        for (const auto& b : profile.Buttons)
+            used += b.isUsed() ? 1 : 0;
+        lines << QStringLiteral("Profile %1 \"%2\": %3 buttons").arg(p + 1).arg(profile.Name).arg(used);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+StatusWindow::StatusWindow(const core::Session& session, const QString& buildName, QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(buildName);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(startupSummary(session, buildName), this);
+    label->setObjectName(QStringLiteral("summary"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+}
+
+}  // namespace panel
