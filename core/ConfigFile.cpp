@@ -233,6 +233,12 @@ bool parseConfiguration(const QString& text, Store& store, int highestLanguage, 
             *error = reader.error();
         return false;
     }
+    if (problems && !lines.atEnd()) {
+        int extra = 0;
+        for (QStringView rest; lines.next(rest);)
+            ++extra;
+        problems->append(QStringLiteral("%1 lines after the last known value were ignored").arg(extra));
+    }
     if (error)
         *error = {};
     return true;

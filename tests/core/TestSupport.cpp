@@ -47,6 +47,7 @@ TestSession::TestSession() : session(home.home)
                     {QStringLiteral("No.\tWhere\tNote\tEnglish\tDeutsch"), QStringLiteral("1\t\t\tEnglish\tDeutsch"),
                      QStringLiteral("273\t\t\tOptions\tOptionen"), QStringLiteral("330\t\t\tMessage\tMeldung"),
                      QStringLiteral("348\t\t\tWarning\tWarnung"), QStringLiteral("499\t\t\tChanges are not saved\tNicht gespeichert")});
+    session.languageTable.load(home.path(QStringLiteral("Profiles/Language.txt")), nullptr);
 }
 
 void populateStore(core::Store& store)
