@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace panel {
 
@@ -39,6 +40,9 @@ QString boxText(QString text)
 
 void MessageBoxNotifier::message(Icon icon, const QString& title, const QString& text)
 {
+    // Also on stderr: start-up errors stay readable in logs and without a visible screen.
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(boxText(text).replace(QLatin1Char('\n'), QStringLiteral(" | "))));
+    std::fflush(stderr);
     QMessageBox box(toIcon(icon), title, boxText(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();

@@ -1,0 +1,139 @@
+// The executables as a user runs them: the CLI's subcommands and the GUI program's
+// start-up on the shipped data.
+#include "core/Paths.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Result run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A home seeded with the data the program ships.
+struct ShippedHome {
+    ShippedHome() { EXPECT_TRUE(core::seedHome(dir.path(), QStringLiteral(SHIPPED_DATA))); }
+    QString path(const QString& relative) const { return dir.path() + QLatin1Char('/') + relative; }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST(Cli, ShippedDataChecksCleanAndDumps)
+{
+    ShippedHome home;
+    const Result check = run(QStringLiteral(CLI_PATH), {"check", "--home", home.dir.path()});
+    EXPECT_EQ(check.exitCode, 0) << check.err.constData();
+
+    const Result dump = run(QStringLiteral(CLI_PATH), {"dump", "--home", home.dir.path()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err.constData();
+    const QJsonObject root = QJsonDocument::fromJson(dump.out).object();
+    const QJsonArray profiles = root[QStringLiteral("profiles")].toArray();
+    ASSERT_EQ(profiles.size(), 10);
+    EXPECT_EQ(root[QStringLiteral("palette")].toArray().size(), 16);
+    const QJsonArray buttons = profiles[0].toObject()[QStringLiteral("buttons")].toArray();
+    ASSERT_GE(buttons.size(), 3);
+    EXPECT_EQ(buttons[0].toObject()[QStringLiteral("Caption")].toString(), QStringLiteral("Opt"));
+    EXPECT_EQ(root[QStringLiteral("settings")].toObject()[QStringLiteral("DdeNames")].toArray()[0].toString(), QStringLiteral("TP_DDE"));
+}
+
+TEST(Cli, ResaveWritesTheCurrentLayoutAndCheckReportsProblems)
+{
+    ShippedHome home;
+    // An old file: header, font, profiles and six lines per button only.
+    QStringList old{QStringLiteral("Tippomatic Confdat V3.3"), "Sans", " 9", "0", "0"};
+    for (int p = 0; p < 10; ++p)
+        old << QStringLiteral("Old %1").arg(p) << "25" << "10" << "0" << "0" << "0";
+    for (int i = 0; i < 2500; ++i)
+        old << (i == 3 ? "Three" : "") << "" << "" << "" << "0" << "15";
+    for (int i = 0; i < 16; ++i)
+        old << "";
+    old << " 1 " << " 0 " << " 0 ";
+    QFile file(home.path(QStringLiteral("Profiles/Profiles.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write((old.join("\r\n") + "\r\n").toUtf8());
+    file.close();
+
+    // The file ends early from the lenient part on: loadable, but check says so.
+    const Result check = run(QStringLiteral(CLI_PATH), {"check", "--home", home.dir.path()});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_TRUE(check.err.contains("ends early")) << check.err.constData();
+
+    const Result resave = run(QStringLiteral(CLI_PATH), {"resave", "--home", home.dir.path()});
+    ASSERT_EQ(resave.exitCode, 0) << resave.err.constData();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("Tippomatic Confdat V8.7.3\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 38049);
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"check", "--home", home.dir.path()}).exitCode, 0);
+}
+
+TEST(Cli, ErrorsAndUsage)
+{
+    ShippedHome home;
+    QFile::remove(home.path(QStringLiteral("Profiles/UserApp.dat")));
+    const Result check = run(QStringLiteral(CLI_PATH), {"check", "--home", home.dir.path()});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_TRUE(check.err.contains("Error Message: File not found (53)")) << check.err.constData();
+
+    const Result wrongConfig = run(QStringLiteral(CLI_PATH), {"dump", "--home", home.dir.path(), "--config", home.path("Profiles/UserApp.dat")});
+    EXPECT_EQ(wrongConfig.exitCode, 1);
+    EXPECT_TRUE(wrongConfig.err.contains("Profile not valid or not available !"));
+
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"frobnicate"}).exitCode, 2);
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"dump", "--home"}).exitCode, 2);
+    const Result help = run(QStringLiteral(CLI_PATH), {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("Exit status"));
+}
+
+TEST(Gui, BothBuildsStartAndReportWhatTheyLoaded)
+{
+    for (const char* program : {GUI_PATH, VISTA_PATH}) {
+        SCOPED_TRACE(program);
+        ShippedHome home;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TIPPOMATIC_HOME"), home.dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QString::fromLatin1(program), {});
+        QByteArray out;
+        for (int i = 0; i < 100 && !out.contains("Profile 10"); ++i) {
+            process.waitForReadyRead(100);
+            out += process.readAllStandardOutput();
+        }
+        process.kill();
+        process.waitForFinished();
+        EXPECT_TRUE(out.contains(("Home: " + home.dir.path()).toUtf8())) << out.constData();
+        EXPECT_TRUE(out.contains("Profile 1 \"Getting started\": 7 buttons")) << out.constData();
+    }
+}
+
+TEST(Gui, NoDisplayIsReportedClearly)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GUI_PATH), {});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("needs an X11 display"));
+}
