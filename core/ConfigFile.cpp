@@ -29,14 +29,7 @@ public:
     const FileError& error() const { return error_; }
     int highestLanguage() const { return highestLanguage_; }
 
-    bool text(QString& value)
-    {
-        QStringView l;
-        if (!line(l))
-            return false;
-        value = l.toString();
-        return true;
-    }
+    bool text(QString& value) { return take(value, [](QStringView l) { return std::optional(l.toString()); }); }
     bool buttonField(QString& value, int field)
     {
         if (!text(value))
@@ -46,76 +39,28 @@ public:
         return true;
     }
     bool ignoredButtonField() { return reserved(); }
-    bool number(int16_t& value)
-    {
-        QStringView l;
-        if (!line(l))
-            return false;
-        const auto n = parseNumber(l);
-        if (!n)
-            return fail(FileError::badFormat(QStringLiteral("Type mismatch")), QStringLiteral("not a 16-bit number"));
-        value = *n;
-        return true;
-    }
+    bool number(int16_t& value) { return take(value, parseNumber); }
     bool size(int16_t& value)
     {
-        QStringView l;
-        if (!line(l))
-            return false;
-        value = static_cast<int16_t>(std::clamp<double>(std::nearbyint(leadingValue(l)), -32768, 32767));
-        return true;
+        return take(value, [](QStringView l) {
+            return std::optional(static_cast<int16_t>(std::clamp<double>(std::nearbyint(leadingValue(l)), -32768, 32767)));
+        });
     }
-    bool fontFlag(bool& value)
-    {
-        QStringView l;
-        if (!line(l))
-            return false;
-        value = l == QLatin1String("1");
-        return true;
-    }
-    bool switchFlag(bool& value)
-    {
-        QStringView l;
-        if (!line(l))
-            return false;
-        value = leadingValue(l) != 0;
-        return true;
-    }
-    bool real(double& value)
-    {
-        QStringView l;
-        if (!line(l))
-            return false;
-        const auto r = parseReal(l);
-        if (!r)
-            return fail(FileError::badFormat(QStringLiteral("Type mismatch")), QStringLiteral("not a number"));
-        value = *r;
-        return true;
-    }
+    bool fontFlag(bool& value) { return take(value, [](QStringView l) { return std::optional(l == QLatin1String("1")); }); }
+    bool switchFlag(bool& value) { return take(value, [](QStringView l) { return std::optional(leadingValue(l) != 0); }); }
+    bool real(double& value) { return take(value, parseReal); }
     // Placement values were written as quoted-or-plain fields; a decimal comma must not
     // cut the fraction off, so the whole line is converted.
     bool placementReal(double& value)
     {
-        QStringView l;
-        if (!line(l))
-            return false;
-        QString t = l.toString().trimmed();
-        if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
-            t = t.mid(1, t.size() - 2);
-        const auto r = parseReal(t);
-        if (!r)
-            return fail(FileError::badFormat(QStringLiteral("Type mismatch")), QStringLiteral("not a number"));
-        value = *r;
-        return true;
+        return take(value, [](QStringView l) {
+            QString t = l.toString().trimmed();
+            if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+                t = t.mid(1, t.size() - 2);
+            return parseReal(t);
+        });
     }
-    bool field(QString& value)
-    {
-        QStringView l;
-        if (!line(l))
-            return false;
-        value = parseField(l);
-        return true;
-    }
+    bool field(QString& value) { return take(value, [](QStringView l) { return std::optional(parseField(l)); }); }
     bool reserved()
     {
         QStringView l;
@@ -123,6 +68,20 @@ public:
     }
 
 private:
+    // Takes the next line and converts it; a line that does not convert is a failure.
+    template <class T, class Convert>
+    bool take(T& value, Convert convert)
+    {
+        QStringView l;
+        if (!line(l))
+            return false;
+        auto converted = convert(l);
+        if (!converted)
+            return fail(FileError::badFormat(QStringLiteral("Type mismatch")), QStringLiteral("not a number"));
+        value = *converted;
+        return true;
+    }
+
     bool line(QStringView& l)
     {
         if (failed_ || atEnd_)
