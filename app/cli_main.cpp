@@ -1,14 +1,30 @@
 // tippomatic-cli: inspect and convert the data files without the GUI.
 #include "app/CliCommands.h"
+#include "app/CliSend.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
+#include <memory>
 #include <cstdio>
 #include <functional>
 #include <map>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Typing needs the window system (the clipboard for pasted characters); the file
+    // commands run anywhere.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "send") == 0) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "tippomatic-cli send: no X display (DISPLAY is not set)\n");
+            return cli::Problems;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList args = QCoreApplication::arguments().mid(1);
     const auto usage = [](FILE* out) { std::fputs(qPrintable(cli::usageText()), out); };
     if (args.isEmpty()) {
@@ -21,6 +37,8 @@ int main(int argc, char* argv[])
     }
 
     const QString command = args.takeFirst();
+    if (command == QLatin1String("send"))
+        return cli::send(args);
     cli::Options options;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();

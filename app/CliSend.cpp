@@ -1,0 +1,85 @@
+// Types a send-syntax text into a real window, for scripts.
+#include "app/CliSend.h"
+
+#include "app/CliCommands.h"
+#include "engine/KeySender.h"
+#include "platform/x11/X11Desktop.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+int failure(const QString& text)
+{
+    std::fprintf(stderr, "tippomatic-cli send: %s\n", qPrintable(text));
+    return Problems;
+}
+}  // namespace
+
+int send(const QStringList& arguments)
+{
+    bool classic = false, wait = false;
+    QString windowId, title, text;
+    bool haveText = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--classic")) {
+            classic = true;
+        } else if (a == QLatin1String("--wait")) {
+            wait = true;
+        } else if ((a == QLatin1String("--window") || a == QLatin1String("--title")) && i + 1 < arguments.size()) {
+            (a == QLatin1String("--window") ? windowId : title) = arguments[++i];
+        } else if (a == QLatin1String("--")) {
+            text = arguments.mid(i + 1).join(QLatin1Char(' '));
+            haveText = true;
+            break;
+        } else if (!haveText && !a.startsWith(QLatin1String("--"))) {
+            text = a;
+            haveText = true;
+        } else {
+            std::fprintf(stderr, "tippomatic-cli send: unexpected argument %s\n", qPrintable(a));
+            return Usage;
+        }
+    }
+    if (!haveText || (!windowId.isEmpty() && !title.isEmpty())) {
+        std::fprintf(stderr, "usage: tippomatic-cli send [--classic] [--window ID | --title TEXT] [--wait] SENDSYNTAX\n");
+        return Usage;
+    }
+
+    platform::x11::X11Desktop desktop;
+    if (!desktop.isOpen())
+        return failure(QStringLiteral("cannot open the X display (is DISPLAY set?)"));
+
+    platform::WindowId target = 0;
+    if (!windowId.isEmpty()) {
+        bool ok = false;
+        target = windowId.toULongLong(&ok, 0);
+        if (!ok || !desktop.windowExists(target))
+            return failure(QStringLiteral("no window with id %1").arg(windowId));
+    } else if (!title.isEmpty()) {
+        for (const platform::WindowInfo& w : desktop.topLevelWindows())
+            if (w.title.contains(title)) {
+                target = w.id;
+                break;
+            }
+        if (!target)
+            return failure(QStringLiteral("no window whose title contains \"%1\"").arg(title));
+    }
+    if (target && !desktop.ForceFore(target))
+        return failure(QStringLiteral("window %1 could not be activated").arg(target));
+
+    engine::KeySender sender(desktop, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista,
+                             [] { QCoreApplication::processEvents(); });
+    const uint64_t clipboardBefore = desktop.clipboardSequence();
+    const engine::SendResult result = sender.SendKeyText(text, wait);
+    // A pasted character is fetched from us by the target: stay until it has been.
+    if (desktop.clipboardSequence() != clipboardBefore)
+        desktop.sleepMs(200);
+    if (!result.ok)
+        return failure(result.error);
+    return Ok;
+}
+
+}  // namespace cli

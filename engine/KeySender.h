@@ -1,0 +1,58 @@
+#pragma once
+// The key sender: reads send syntax and produces key events on the desktop.
+//
+// Send syntax: a plain character types itself; "+", "^", "%" hold Shift, Ctrl, Alt for
+// the next character, group or key name; "~" is Enter; "(...)" a group typed with the
+// pending modifiers; "{NAME}" a named key, "{NAME n}" a key n times, "{65}" the character
+// with that code; "{+}" "{^}" "{%}" "{~}" "{(}" "{)}" "{{}" "{}}" the characters themselves.
+//
+// Two kinds share the syntax: the one of the Vista build pastes a fixed list of accented
+// characters through the clipboard; the classic one types every character through the
+// keyboard map and never touches the clipboard. Characters the layout lacks are typed
+// through spare keys bound for the moment of the text.
+#include "platform/Desktop.h"
+
+#include <QString>
+#include <functional>
+
+namespace engine {
+
+enum class SenderKind { Vista, Classic };
+
+struct SendResult {
+    bool ok = true;
+    QString error;          // one clear line when !ok
+    qsizetype position = -1;  // index in the text where sending stopped
+};
+
+class KeySender {
+public:
+    KeySender(platform::Desktop& desktop, SenderKind kind, std::function<void()> processEvents = {});
+
+    // Types the text; stops at the first malformed piece (what was typed stays typed).
+    // With wait on, returns after the events have been handled; with wait off, pending
+    // window events are processed before every character.
+    SendResult SendKeyText(const QString& text, bool wait);
+    // Modifiers down (Shift, Ctrl, Alt, AltGr), count times the key, modifiers up.
+    void PressKey(int key, int modifiers, int count);
+
+    // The characters the Vista build pastes instead of typing.
+    static bool isPastedCharacter(char32_t c);
+    // Milliseconds given to the target to fetch a pasted character before the clipboard changes.
+    static constexpr int kPasteSettleMs = 60;
+
+private:
+    SendResult send(QString text, bool wait, bool nested);
+    bool typeCharacter(char32_t c, int modifiers, const QString& remaining);
+    void prepareBindings(const QString& text);
+
+    platform::Desktop& desktop_;
+    SenderKind kind_;
+    std::function<void()> processEvents_;
+    bool bound_ = false;
+};
+
+// The sender kind of the program being run (the two GUI builds link different choices).
+SenderKind linkedSenderKind();
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// The desktop as the program's logic sees it: windows, keyboard, pointer, clipboard,
+// programs and time. One small interface with two back ends: x11/ (the real X server)
+// and sim/ (a simulated desktop for tests and dry runs). Nothing outside those two
+// folders touches a window system directly.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+using WindowId = uint64_t;  // a top-level client window; 0 = none
+
+enum class ShowState { Normal, Minimised, Maximised, Hidden };
+enum class ZOrder { Top, Bottom, Topmost, NotTopmost };
+
+struct WindowInfo {
+    WindowId id = 0;
+    QString title;
+};
+
+// Modifier bits of the key sender's modifier set.
+enum Modifier : int { ShiftMod = 1, CtrlMod = 2, AltMod = 4, AltGrMod = 8 };
+
+// The key that produces a character and the modifiers it needs. `key` is a virtual
+// key (0..255) or, above 255, a back-end key code for a key that has no virtual key of
+// its own (layout keys, and spare keys bound to characters the layout lacks).
+struct CharKey {
+    int key = 255;
+    int modifiers = ShiftMod | CtrlMod | AltMod;
+    bool producible = false;
+};
+constexpr int kFirstBackendKey = 0x100;
+
+// Virtual keys of the mouse buttons, as the key state reports them.
+constexpr int kVkLeftButton = 1;
+constexpr int kVkRightButton = 2;
+constexpr int kVkMiddleButton = 4;
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Windows.
+    virtual WindowId foregroundWindow() = 0;
+    // The title cut to bufferSize - 1 characters (the caller names its buffer size).
+    virtual QString windowTitle(WindowId window, int bufferSize = 256) = 0;
+    virtual bool windowExists(WindowId window) = 0;
+    virtual std::vector<WindowInfo> topLevelWindows() = 0;
+    // Brings the window to the front and reports success only once it is really active.
+    virtual bool ForceFore(WindowId window) = 0;
+    virtual std::optional<QRect> windowRect(WindowId window) = 0;
+    virtual bool moveResizeWindow(WindowId window, const QRect& rect) = 0;
+    virtual bool setZOrder(WindowId window, ZOrder order) = 0;
+    virtual bool setShowState(WindowId window, ShowState state) = 0;
+    virtual ShowState showState(WindowId window) = 0;
+    virtual QSize screenSize() = 0;
+
+    // Keyboard. Key state covers keys and mouse buttons (down state only).
+    virtual bool isKeyDown(int vk) = 0;
+    // One key event; `extended` marks keys without a character value.
+    virtual bool sendKeyEvent(int key, bool down, bool extended = false) = 0;
+    // The key and shift state that produce a character in the current layout.
+    virtual CharKey ScanChar(char32_t character) = 0;
+    // Makes characters the layout lacks typeable (spare keys bound in one keymap change)
+    // until releaseCharacters(). Returns the characters that are now typeable.
+    virtual QSet<char32_t> bindCharacters(const QSet<char32_t>& characters) = 0;
+    virtual void releaseCharacters() = 0;
+    // Releases the modifier keys the user still holds so they do not leak into typing.
+    virtual void releaseHeldModifiers() = 0;
+    // Returns once the events sent so far have been handled by the server (wait = true)
+    // or at least sent (wait = false).
+    virtual void flushEvents(bool wait) = 0;
+
+    // Pointer (screen pixels).
+    virtual QPoint pointerPosition() = 0;
+    virtual void setPointerPosition(const QPoint& position) = 0;
+    virtual void mouseButtonEvent(int button, bool down) = 0;  // 1 left, 2 right, 3 middle
+
+    // Clipboard.
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardRichText() = 0;  // RTF, "" when none
+    virtual void setClipboardRichText(const QString& rtf, const QString& plainText) = 0;
+    virtual QImage clipboardImage() = 0;
+    virtual void setClipboardImage(const QImage& image) = 0;
+    virtual void clearClipboard() = 0;
+    // Grows by one whenever the clipboard content changes owner.
+    virtual uint64_t clipboardSequence() = 0;
+
+    // Programs, sound, time.
+    virtual void beep() = 0;
+    // Starts an executable (arguments split as a shell would) or opens a document, folder
+    // or URL with the desktop's default handler.
+    virtual bool startProgram(const QString& program, const QString& arguments = QString()) = 0;
+    virtual bool openDocument(const QString& pathOrUrl) = 0;
+    virtual int64_t millisecondsSinceBoot() = 0;
+    // Waits without blocking the event loop (virtual time in the simulation).
+    virtual void sleepMs(int milliseconds) = 0;
+};
+
+}  // namespace platform

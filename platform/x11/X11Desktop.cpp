@@ -1,0 +1,470 @@
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+#include "platform/x11/X11Private.h"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+
+namespace platform::x11 {
+
+namespace {
+
+// Requests about windows that vanished meanwhile must not end the program.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+std::vector<X11Desktop*>& liveDesktops()
+{
+    static std::vector<X11Desktop*> list;
+    return list;
+}
+
+void releaseAllAtExit()
+{
+    for (X11Desktop* desktop : liveDesktops())
+        desktop->releasePressedKeys();
+}
+
+template <class T>
+std::vector<T> windowProperty(Display* display, Window window, Atom property, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<T> out;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, type, &actualType, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (format == 32) {
+            const auto* values = reinterpret_cast<const long*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                out.push_back(static_cast<T>(values[i]));
+        } else if (format == 8) {
+            for (unsigned long i = 0; i < count; ++i)
+                out.push_back(static_cast<T>(data[i]));
+        }
+        XFree(data);
+    }
+    return out;
+}
+
+void sendNetMessage(Display* display, Window root, Window window, Atom type, long l0, long l1 = 0, long l2 = 0, long l3 = 0,
+                    long l4 = 0)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = l0;
+    event.xclient.data.l[1] = l1;
+    event.xclient.data.l[2] = l2;
+    event.xclient.data.l[3] = l3;
+    event.xclient.data.l[4] = l4;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+bool hasWindowManager(Display* display, Window root, const Atoms& atoms)
+{
+    return !windowProperty<Window>(display, root, atoms.netSupportingWmCheck, XA_WINDOW).empty();
+}
+
+QClipboard* clipboard() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr; }
+
+}  // namespace
+
+void Atoms::load(Display* d)
+{
+    const auto a = [d](const char* name) { return XInternAtom(d, name, False); };
+    netActiveWindow = a("_NET_ACTIVE_WINDOW");
+    netClientList = a("_NET_CLIENT_LIST");
+    netWmName = a("_NET_WM_NAME");
+    utf8String = a("UTF8_STRING");
+    netWmState = a("_NET_WM_STATE");
+    netWmStateAbove = a("_NET_WM_STATE_ABOVE");
+    netWmStateBelow = a("_NET_WM_STATE_BELOW");
+    netWmStateHidden = a("_NET_WM_STATE_HIDDEN");
+    netWmStateMaxVert = a("_NET_WM_STATE_MAXIMIZED_VERT");
+    netWmStateMaxHorz = a("_NET_WM_STATE_MAXIMIZED_HORZ");
+    netSupportingWmCheck = a("_NET_SUPPORTING_WM_CHECK");
+    netMoveResizeWindow = a("_NET_MOVERESIZE_WINDOW");
+}
+
+X11Desktop::X11Desktop() : d(std::make_unique<Private>())
+{
+    d->display = XOpenDisplay(nullptr);
+    if (!d->display)
+        return;
+    XSetErrorHandler(ignoreXErrors);
+    d->root = DefaultRootWindow(d->display);
+    d->atoms.load(d->display);
+    d->keyboard.display = d->display;
+    int major = XkbMajorVersion, minor = XkbMinorVersion;
+    XkbQueryExtension(d->display, nullptr, nullptr, nullptr, &major, &minor);
+    XkbSelectEvents(d->display, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
+                    XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
+    static std::once_flag once;
+    std::call_once(once, [] { std::atexit(releaseAllAtExit); });
+    liveDesktops().push_back(this);
+}
+
+X11Desktop::~X11Desktop()
+{
+    auto& list = liveDesktops();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (!d->display)
+        return;
+    releaseCharacters();
+    releasePressedKeys();
+    XCloseDisplay(d->display);
+}
+
+bool X11Desktop::isOpen() const { return d->display != nullptr; }
+
+WindowId X11Desktop::foregroundWindow()
+{
+    if (!d->display)
+        return 0;
+    const auto active = windowProperty<Window>(d->display, d->root, d->atoms.netActiveWindow, XA_WINDOW);
+    if (!active.empty())
+        return active.front();
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d->display, &focus, &revert);
+    return focus > PointerRoot ? focus : 0;
+}
+
+QString X11Desktop::windowTitle(WindowId window, int bufferSize)
+{
+    if (!d->display || !window)
+        return {};
+    QString title;
+    const auto utf8 = windowProperty<unsigned char>(d->display, window, d->atoms.netWmName, d->atoms.utf8String);
+    if (!utf8.empty()) {
+        title = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+    } else {
+        XTextProperty property{};
+        if (XGetWMName(d->display, window, &property) && property.value) {
+            title = QString::fromLocal8Bit(reinterpret_cast<const char*>(property.value), static_cast<qsizetype>(property.nitems));
+            XFree(property.value);
+        }
+    }
+    return bufferSize > 0 ? title.left(bufferSize - 1) : QString();
+}
+
+bool X11Desktop::windowExists(WindowId window)
+{
+    if (!d->display || !window)
+        return false;
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(d->display, window, &attributes) != 0;
+}
+
+std::vector<WindowInfo> X11Desktop::topLevelWindows()
+{
+    std::vector<WindowInfo> out;
+    if (!d->display)
+        return out;
+    for (Window w : windowProperty<Window>(d->display, d->root, d->atoms.netClientList, XA_WINDOW))
+        out.push_back({w, windowTitle(w, 4096)});
+    return out;
+}
+
+bool X11Desktop::ForceFore(WindowId window)
+{
+    if (!d->display || !windowExists(window))
+        return false;
+    if (foregroundWindow() == window)
+        return true;
+    if (hasWindowManager(d->display, d->root, d->atoms)) {
+        // Source indication 2: a pager-like request that window managers honour.
+        sendNetMessage(d->display, d->root, window, d->atoms.netActiveWindow, 2, CurrentTime, 0);
+    } else {
+        XRaiseWindow(d->display, window);
+        XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
+    }
+    XFlush(d->display);
+    // Keys sent before the switch is complete would reach the old window.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500) {
+        if (foregroundWindow() == window) {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(d->display, &focus, &revert);
+            Window rootReturn = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            // The focus may sit on the client window or a child of it.
+            Window probe = focus;
+            for (int depth = 0; probe && probe != d->root && depth < 8; ++depth) {
+                if (probe == window)
+                    return true;
+                if (!XQueryTree(d->display, probe, &rootReturn, &parent, &children, &count))
+                    break;
+                if (children)
+                    XFree(children);
+                probe = parent;
+            }
+        }
+        QThread::usleep(500);
+    }
+    return false;
+}
+
+std::optional<QRect> X11Desktop::windowRect(WindowId window)
+{
+    XWindowAttributes a;
+    if (!d->display || !XGetWindowAttributes(d->display, window, &a))
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d->display, window, d->root, 0, 0, &x, &y, &child);
+    return QRect(x, y, a.width, a.height);
+}
+
+bool X11Desktop::moveResizeWindow(WindowId window, const QRect& rect)
+{
+    if (!windowExists(window))
+        return false;
+    if (hasWindowManager(d->display, d->root, d->atoms)) {
+        // Gravity static, x y width height given, source indication 2.
+        sendNetMessage(d->display, d->root, window, d->atoms.netMoveResizeWindow, 10 | (0xF << 8) | (2 << 12), rect.x(),
+                       rect.y(), rect.width(), rect.height());
+    } else {
+        XMoveResizeWindow(d->display, window, rect.x(), rect.y(), std::max(1, rect.width()), std::max(1, rect.height()));
+    }
+    XFlush(d->display);
+    return true;
+}
+
+bool X11Desktop::setZOrder(WindowId window, ZOrder order)
+{
+    if (!windowExists(window))
+        return false;
+    constexpr long remove = 0, add = 1;
+    switch (order) {
+    case ZOrder::Top: XRaiseWindow(d->display, window); break;
+    case ZOrder::Bottom: XLowerWindow(d->display, window); break;
+    case ZOrder::Topmost:
+        sendNetMessage(d->display, d->root, window, d->atoms.netWmState, add, d->atoms.netWmStateAbove, 0, 2);
+        break;
+    case ZOrder::NotTopmost:
+        sendNetMessage(d->display, d->root, window, d->atoms.netWmState, remove, d->atoms.netWmStateAbove, 0, 2);
+        break;
+    }
+    XFlush(d->display);
+    return true;
+}
+
+bool X11Desktop::setShowState(WindowId window, ShowState state)
+{
+    if (!windowExists(window))
+        return false;
+    constexpr long remove = 0, add = 1;
+    switch (state) {
+    case ShowState::Minimised: XIconifyWindow(d->display, window, DefaultScreen(d->display)); break;
+    case ShowState::Maximised:
+        XMapWindow(d->display, window);
+        sendNetMessage(d->display, d->root, window, d->atoms.netWmState, add, d->atoms.netWmStateMaxVert,
+                       d->atoms.netWmStateMaxHorz, 2);
+        break;
+    case ShowState::Normal:
+        XMapWindow(d->display, window);
+        sendNetMessage(d->display, d->root, window, d->atoms.netWmState, remove, d->atoms.netWmStateMaxVert,
+                       d->atoms.netWmStateMaxHorz, 2);
+        break;
+    case ShowState::Hidden: XWithdrawWindow(d->display, window, DefaultScreen(d->display)); break;
+    }
+    XFlush(d->display);
+    return true;
+}
+
+ShowState X11Desktop::showState(WindowId window)
+{
+    XWindowAttributes a;
+    if (!d->display || !XGetWindowAttributes(d->display, window, &a))
+        return ShowState::Hidden;
+    const auto states = windowProperty<Atom>(d->display, window, d->atoms.netWmState, XA_ATOM);
+    const auto has = [&](Atom atom) { return std::find(states.begin(), states.end(), atom) != states.end(); };
+    if (has(d->atoms.netWmStateHidden))
+        return ShowState::Minimised;
+    if (a.map_state != IsViewable)
+        return ShowState::Hidden;
+    if (has(d->atoms.netWmStateMaxVert) && has(d->atoms.netWmStateMaxHorz))
+        return ShowState::Maximised;
+    return ShowState::Normal;
+}
+
+QSize X11Desktop::screenSize()
+{
+    if (!d->display)
+        return {};
+    const int screen = DefaultScreen(d->display);
+    return {DisplayWidth(d->display, screen), DisplayHeight(d->display, screen)};
+}
+
+void X11Desktop::flushEvents(bool wait)
+{
+    if (!d->display)
+        return;
+    if (wait)
+        XSync(d->display, False);
+    else
+        XFlush(d->display);
+}
+
+QPoint X11Desktop::pointerPosition()
+{
+    if (!d->display)
+        return {};
+    Window rootReturn = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    XQueryPointer(d->display, d->root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask);
+    return {rx, ry};
+}
+
+void X11Desktop::setPointerPosition(const QPoint& position)
+{
+    if (!d->display)
+        return;
+    XTestFakeMotionEvent(d->display, -1, position.x(), position.y(), CurrentTime);
+    XFlush(d->display);
+}
+
+void X11Desktop::mouseButtonEvent(int button, bool down)
+{
+    if (!d->display)
+        return;
+    const unsigned int xButton = button == 2 ? 3 : button == 3 ? 2 : 1;
+    XTestFakeButtonEvent(d->display, xButton, down ? True : False, CurrentTime);
+    XFlush(d->display);
+}
+
+QString X11Desktop::clipboardText()
+{
+    QClipboard* cb = clipboard();
+    return cb ? cb->text() : QString();
+}
+
+void X11Desktop::setClipboardText(const QString& text)
+{
+    if (QClipboard* cb = clipboard()) {
+        cb->setText(text);
+        ++d->clipboardSequence;
+    }
+}
+
+QString X11Desktop::clipboardRichText()
+{
+    QClipboard* cb = clipboard();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    for (const char* type : {"text/rtf", "application/rtf", "text/richtext"})
+        if (data && data->hasFormat(QString::fromLatin1(type)))
+            return QString::fromUtf8(data->data(QString::fromLatin1(type)));
+    return {};
+}
+
+void X11Desktop::setClipboardRichText(const QString& rtf, const QString& plainText)
+{
+    if (QClipboard* cb = clipboard()) {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/rtf"), rtf.toUtf8());
+        data->setText(plainText);
+        cb->setMimeData(data);
+        ++d->clipboardSequence;
+    }
+}
+
+QImage X11Desktop::clipboardImage()
+{
+    QClipboard* cb = clipboard();
+    return cb ? cb->image() : QImage();
+}
+
+void X11Desktop::setClipboardImage(const QImage& image)
+{
+    if (QClipboard* cb = clipboard()) {
+        cb->setImage(image);
+        ++d->clipboardSequence;
+    }
+}
+
+void X11Desktop::clearClipboard()
+{
+    if (QClipboard* cb = clipboard()) {
+        cb->clear();
+        ++d->clipboardSequence;
+    }
+}
+
+uint64_t X11Desktop::clipboardSequence() { return d->clipboardSequence; }
+
+void X11Desktop::beep()
+{
+    if (d->display) {
+        XBell(d->display, 0);
+        XFlush(d->display);
+    }
+}
+
+bool X11Desktop::startProgram(const QString& program, const QString& arguments)
+{
+    const QFileInfo info(program);
+    if (info.isFile() && info.isExecutable())
+        return QProcess::startDetached(program, QProcess::splitCommand(arguments));
+    if (arguments.isEmpty() && !info.exists()) {
+        const QStringList parts = QProcess::splitCommand(program);
+        if (!parts.isEmpty())
+            return QProcess::startDetached(parts.first(), parts.mid(1));
+    }
+    if (arguments.isEmpty())
+        return openDocument(program);
+    return QProcess::startDetached(program, QProcess::splitCommand(arguments));
+}
+
+bool X11Desktop::openDocument(const QString& pathOrUrl)
+{
+    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl::fromUserInput(pathOrUrl);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QDesktopServices::openUrl(url);
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+}
+
+int64_t X11Desktop::millisecondsSinceBoot()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void X11Desktop::sleepMs(int milliseconds)
+{
+    // Events keep flowing meanwhile: clipboard requests of a target are answered.
+    if (milliseconds <= 0)
+        return;
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    } else {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    }
+}
+
+}  // namespace platform::x11

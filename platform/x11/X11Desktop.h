@@ -1,0 +1,66 @@
+#pragma once
+// The real desktop: an X server with an EWMH window manager, reached through Xlib,
+// XTest and XKB on a connection of our own. Clipboard work goes through Qt's clipboard,
+// so it needs a QGuiApplication.
+#include "platform/Desktop.h"
+
+#include <memory>
+
+namespace platform::x11 {
+
+class X11Desktop : public Desktop {
+public:
+    // Opens the display named by $DISPLAY; isOpen() tells whether it worked.
+    X11Desktop();
+    ~X11Desktop() override;
+    bool isOpen() const;
+
+    WindowId foregroundWindow() override;
+    QString windowTitle(WindowId window, int bufferSize = 256) override;
+    bool windowExists(WindowId window) override;
+    std::vector<WindowInfo> topLevelWindows() override;
+    bool ForceFore(WindowId window) override;
+    std::optional<QRect> windowRect(WindowId window) override;
+    bool moveResizeWindow(WindowId window, const QRect& rect) override;
+    bool setZOrder(WindowId window, ZOrder order) override;
+    bool setShowState(WindowId window, ShowState state) override;
+    ShowState showState(WindowId window) override;
+    QSize screenSize() override;
+
+    bool isKeyDown(int vk) override;
+    bool sendKeyEvent(int key, bool down, bool extended = false) override;
+    CharKey ScanChar(char32_t character) override;
+    QSet<char32_t> bindCharacters(const QSet<char32_t>& characters) override;
+    void releaseCharacters() override;
+    void releaseHeldModifiers() override;
+    void flushEvents(bool wait) override;
+
+    QPoint pointerPosition() override;
+    void setPointerPosition(const QPoint& position) override;
+    void mouseButtonEvent(int button, bool down) override;
+
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardRichText() override;
+    void setClipboardRichText(const QString& rtf, const QString& plainText) override;
+    QImage clipboardImage() override;
+    void setClipboardImage(const QImage& image) override;
+    void clearClipboard() override;
+    uint64_t clipboardSequence() override;
+
+    void beep() override;
+    bool startProgram(const QString& program, const QString& arguments = QString()) override;
+    bool openDocument(const QString& pathOrUrl) override;
+    int64_t millisecondsSinceBoot() override;
+    void sleepMs(int milliseconds) override;
+
+    // Releases every key this program pressed and still holds (also run at exit).
+    void releasePressedKeys();
+
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace platform::x11

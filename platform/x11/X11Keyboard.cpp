@@ -1,0 +1,295 @@
+#include <QThread>
+
+#include "platform/keys/KeyTable.h"
+#include "platform/keys/VirtualKeys.h"
+#include "platform/x11/X11Private.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform::x11 {
+
+namespace {
+
+// Time the target needs to take a changed keymap into use (measured 10-30 ms).
+int keymapSettleMs()
+{
+    static const int value = [] {
+        const char* env = std::getenv("TIPPOMATIC_KEYMAP_SETTLE_MS");
+        return env ? std::atoi(env) : 40;
+    }();
+    return value;
+}
+
+int modifiersOfMask(unsigned int mask, unsigned int level3)
+{
+    if (mask == 0)
+        return 0;
+    if (mask == ShiftMask)
+        return ShiftMod;
+    if (level3 && mask == level3)
+        return AltGrMod;
+    if (level3 && mask == (ShiftMask | level3))
+        return ShiftMod | AltGrMod;
+    return -1;  // a level reached through other modifiers (NumLock, Lock...) is not used
+}
+
+int modifierCost(int modifiers) { return __builtin_popcount(static_cast<unsigned>(modifiers)); }
+
+}  // namespace
+
+void Keyboard::rebuild()
+{
+    byCharacter.clear();
+    byKeysym.clear();
+    spareKeycodes.clear();
+    XkbStateRec state{};
+    if (XkbGetState(display, XkbUseCoreKbd, &state) == Success)
+        group = state.group;
+    XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask | XkbModifierMapMask, XkbUseCoreKbd);
+    if (!xkb)
+        return;
+    level3Mask = 0;
+    for (int kc = xkb->min_key_code; kc <= xkb->max_key_code; ++kc) {
+        const int groups = XkbKeyNumGroups(xkb, kc);
+        for (int g = 0; g < groups; ++g)
+            for (int level = 0; level < XkbKeyGroupWidth(xkb, kc, g); ++level)
+                if (XkbKeySymEntry(xkb, kc, level, g) == XK_ISO_Level3_Shift && xkb->map->modmap[kc])
+                    level3Mask = xkb->map->modmap[kc];
+    }
+    if (!level3Mask)
+        level3Mask = Mod5Mask;
+
+    for (int kc = xkb->min_key_code; kc <= xkb->max_key_code; ++kc) {
+        const int groups = XkbKeyNumGroups(xkb, kc);
+        if (groups == 0) {
+            bool bound = false;
+            for (auto it = boundCharacters.cbegin(); it != boundCharacters.cend() && !bound; ++it)
+                bound = it.value() == kc;
+            if (!bound)
+                spareKeycodes.push_back(static_cast<KeyCode>(kc));
+            continue;
+        }
+        const int g = group < groups ? group : 0;
+        XkbKeyTypePtr type = XkbKeyKeyType(xkb, kc, g);
+        for (int level = 0; level < XkbKeyGroupWidth(xkb, kc, g); ++level) {
+            const KeySym keysym = XkbKeySymEntry(xkb, kc, level, g);
+            if (keysym == NoSymbol)
+                continue;
+            if (!byKeysym.contains(keysym))
+                byKeysym.insert(keysym, static_cast<KeyCode>(kc));
+            int modifiers = level == 0 ? 0 : -1;
+            for (int e = 0; level > 0 && e < type->map_count; ++e) {
+                const XkbKTMapEntryRec& entry = type->map[e];
+                if (entry.active && entry.level == level) {
+                    modifiers = modifiersOfMask(entry.mods.mask, level3Mask);
+                    if (modifiers >= 0)
+                        break;
+                }
+            }
+            if (modifiers < 0)
+                continue;
+            const char32_t character = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(keysym));
+            if (!character)
+                continue;
+            const auto existing = byCharacter.constFind(character);
+            if (existing == byCharacter.constEnd() || modifierCost(existing->modifiers) > modifierCost(modifiers))
+                byCharacter.insert(character, {static_cast<KeyCode>(kc), modifiers});
+        }
+    }
+    XkbFreeKeyboard(xkb, 0, True);
+    stale = false;
+}
+
+void Keyboard::refresh()
+{
+    // Our connection only listens for keymap and group changes.
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        stale = true;
+    }
+    if (stale)
+        rebuild();
+}
+
+KeyCode Keyboard::keycodeOfVk(int vk)
+{
+    const KeyRow* row = keyRow(vk);
+    if (!row || !row->keysym)
+        return 0;
+    const KeySym keysym = row->keysym;
+    if (const auto it = byKeysym.constFind(keysym); it != byKeysym.constEnd())
+        return *it;
+    if (vk == vk::RMenu)  // no AltGr on this layout: the right Alt key
+        return XKeysymToKeycode(display, XK_Alt_R);
+    return XKeysymToKeycode(display, keysym);
+}
+
+void Keyboard::fakeKey(KeyCode keycode, bool down)
+{
+    XTestFakeKeyEvent(display, keycode, down ? True : False, CurrentTime);
+    if (down)
+        pressed.insert(keycode);
+    else
+        pressed.erase(keycode);
+}
+
+bool X11Desktop::isKeyDown(int vk)
+{
+    if (!d->display)
+        return false;
+    if (vk == kVkLeftButton || vk == kVkRightButton || vk == kVkMiddleButton) {
+        Window rootReturn = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        XQueryPointer(d->display, d->root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask);
+        const unsigned int button = vk == kVkLeftButton ? Button1Mask : vk == kVkRightButton ? Button3Mask : Button2Mask;
+        return (mask & button) != 0;
+    }
+    Keyboard& kb = d->keyboard;
+    kb.refresh();
+    char keys[32];
+    XQueryKeymap(d->display, keys);
+    const auto down = [&](KeyCode kc) { return kc && (keys[kc / 8] & (1 << (kc % 8))); };
+    // The generic modifier keys are down when either side is.
+    const std::pair<int, std::pair<int, int>> sides[] = {
+        {vk::Shift, {vk::LShift, vk::RShift}}, {vk::Control, {vk::LControl, vk::RControl}}, {vk::Menu, {vk::LMenu, vk::RMenu}}};
+    for (const auto& [generic, pair] : sides)
+        if (vk == generic)
+            return down(kb.keycodeOfVk(pair.first)) || down(XKeysymToKeycode(d->display, vk == vk::Shift ? XK_Shift_R
+                                                                                  : vk == vk::Control ? XK_Control_R
+                                                                                                      : XK_Alt_R));
+    return down(kb.keycodeOfVk(vk));
+}
+
+bool X11Desktop::sendKeyEvent(int key, bool down, bool)
+{
+    if (!d->display)
+        return false;
+    Keyboard& kb = d->keyboard;
+    const KeyCode keycode = key >= kFirstBackendKey ? static_cast<KeyCode>(key - kFirstBackendKey) : kb.keycodeOfVk(key);
+    if (!keycode)
+        return false;
+    kb.fakeKey(keycode, down);
+    return true;
+}
+
+CharKey X11Desktop::ScanChar(char32_t character)
+{
+    if (!d->display)
+        return {};
+    switch (character) {
+    case '\r':
+    case '\n': return {vk::Return, 0, true};
+    case '\t': return {vk::Tab, 0, true};
+    case '\b': return {vk::Back, 0, true};
+    default: break;
+    }
+    Keyboard& kb = d->keyboard;
+    kb.refresh();
+    if (const auto bound = kb.boundCharacters.constFind(character); bound != kb.boundCharacters.constEnd())
+        return {kFirstBackendKey + *bound, 0, true};
+    if (const auto place = kb.byCharacter.constFind(character); place != kb.byCharacter.constEnd())
+        return {kFirstBackendKey + place->keycode, place->modifiers, true};
+    return {};
+}
+
+QSet<char32_t> X11Desktop::bindCharacters(const QSet<char32_t>& characters)
+{
+    QSet<char32_t> typeable;
+    if (!d->display)
+        return typeable;
+    Keyboard& kb = d->keyboard;
+    kb.refresh();
+    std::vector<std::pair<KeyCode, KeySym>> assignments;
+    QList<char32_t> wanted(characters.begin(), characters.end());
+    std::sort(wanted.begin(), wanted.end());
+    for (char32_t c : wanted) {
+        if (kb.byCharacter.contains(c) || kb.boundCharacters.contains(c)) {
+            typeable.insert(c);
+            continue;
+        }
+        const auto keysym = xkb_utf32_to_keysym(c);
+        if (keysym == XKB_KEY_NoSymbol || kb.spareKeycodes.empty())
+            continue;
+        const KeyCode keycode = kb.spareKeycodes.back();
+        kb.spareKeycodes.pop_back();
+        assignments.emplace_back(keycode, keysym);
+        kb.boundCharacters.insert(c, keycode);
+        typeable.insert(c);
+    }
+    if (assignments.empty())
+        return typeable;
+    // One mapping request per run of neighbouring spare keys (usually a single run).
+    std::sort(assignments.begin(), assignments.end());
+    for (size_t start = 0; start < assignments.size();) {
+        size_t end = start + 1;
+        while (end < assignments.size() && assignments[end].first == assignments[end - 1].first + 1)
+            ++end;
+        std::vector<KeySym> syms;
+        for (size_t i = start; i < end; ++i)
+            syms.push_back(assignments[i].second);
+        XChangeKeyboardMapping(d->display, assignments[start].first, 1, syms.data(), static_cast<int>(syms.size()));
+        start = end;
+    }
+    XSync(d->display, False);
+    sleepMs(keymapSettleMs());
+    return typeable;
+}
+
+void X11Desktop::releaseCharacters()
+{
+    Keyboard& kb = d->keyboard;
+    if (!d->display || kb.boundCharacters.isEmpty())
+        return;
+    // The target must have handled the keys before their keysyms disappear.
+    XSync(d->display, False);
+    sleepMs(keymapSettleMs());
+    for (KeyCode keycode : kb.boundCharacters) {
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(d->display, keycode, 1, &none, 1);
+    }
+    kb.boundCharacters.clear();
+    kb.stale = true;
+    XSync(d->display, False);
+}
+
+void X11Desktop::releaseHeldModifiers()
+{
+    if (!d->display)
+        return;
+    Keyboard& kb = d->keyboard;
+    kb.refresh();
+    char keys[32];
+    XQueryKeymap(d->display, keys);
+    XModifierKeymap* map = XGetModifierMapping(d->display);
+    if (!map)
+        return;
+    // Shift, Control, Alt (Mod1), Super (Mod4), AltGr (Mod5); not the locks.
+    for (int index : {ShiftMapIndex, ControlMapIndex, Mod1MapIndex, Mod4MapIndex, Mod5MapIndex}) {
+        for (int k = 0; k < map->max_keypermod; ++k) {
+            const KeyCode kc = map->modifiermap[index * map->max_keypermod + k];
+            if (kc && (keys[kc / 8] & (1 << (kc % 8))))
+                kb.fakeKey(kc, false);
+        }
+    }
+    XFreeModifiermap(map);
+    XFlush(d->display);
+}
+
+void X11Desktop::releasePressedKeys()
+{
+    if (!d->display)
+        return;
+    const std::set<KeyCode> still = d->keyboard.pressed;
+    for (KeyCode kc : still)
+        d->keyboard.fakeKey(kc, false);
+    XSync(d->display, False);
+}
+
+}  // namespace platform::x11

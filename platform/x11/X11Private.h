@@ -1,0 +1,54 @@
+#pragma once
+// Inside the X11 back end only: the connection and the keyboard state. Qt headers come
+// before the X headers, whose macros clash with Qt names.
+#include "platform/x11/X11Desktop.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <set>
+#include <vector>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace platform::x11 {
+
+struct KeyPlace {
+    KeyCode keycode = 0;
+    int modifiers = 0;  // ShiftMod / AltGrMod
+};
+
+struct Keyboard {
+    Display* display = nullptr;
+    int group = -1;
+    bool stale = true;
+    QHash<char32_t, KeyPlace> byCharacter;       // characters of the current group
+    QHash<KeySym, KeyCode> byKeysym;             // first keycode of each keysym (any level)
+    std::vector<KeyCode> spareKeycodes;          // keycodes without any keysym
+    QHash<char32_t, KeyCode> boundCharacters;    // spare keycodes bound for the current text
+    std::set<KeyCode> pressed;                   // keys we pressed and have not released
+    unsigned int level3Mask = 0;
+
+    void refresh();                 // re-read the keymap when it or the group changed
+    void rebuild();
+    KeyCode keycodeOfVk(int vk);
+    void fakeKey(KeyCode keycode, bool down);
+};
+
+struct Atoms {
+    Atom netActiveWindow, netClientList, netWmName, utf8String, netWmState, netWmStateAbove, netWmStateHidden,
+        netWmStateMaxVert, netWmStateMaxHorz, netSupportingWmCheck, netMoveResizeWindow, netWmStateBelow;
+    void load(Display* display);
+};
+
+}  // namespace platform::x11
+
+struct platform::x11::X11Desktop::Private {
+    Display* display = nullptr;
+    Window root = 0;
+    Atoms atoms{};
+    Keyboard keyboard;
+    uint64_t clipboardSequence = 0;
+};
