@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth
+  xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
   libx11-dev libxtst-dev libxkbcommon-dev
 )
 missing=()

@@ -191,36 +191,47 @@ bool X11Desktop::ForceFore(WindowId window)
         return false;
     if (foregroundWindow() == window)
         return true;
-    if (hasWindowManager(d->display, d->root, d->atoms)) {
-        // Source indication 2: a pager-like request that window managers honour.
-        sendNetMessage(d->display, d->root, window, d->atoms.netActiveWindow, 2, CurrentTime, 0);
-    } else {
-        XRaiseWindow(d->display, window);
-        XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
-    }
-    XFlush(d->display);
-    // Keys sent before the switch is complete would reach the old window.
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 500) {
-        if (foregroundWindow() == window) {
-            Window focus = 0;
-            int revert = 0;
-            XGetInputFocus(d->display, &focus, &revert);
+    const bool managed = hasWindowManager(d->display, d->root, d->atoms);
+    const auto request = [&] {
+        if (managed) {
+            // Source indication 2: a pager-like request that window managers honour.
+            sendNetMessage(d->display, d->root, window, d->atoms.netActiveWindow, 2, CurrentTime, 0);
+        } else {
+            XRaiseWindow(d->display, window);
+            XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
+        }
+        XFlush(d->display);
+    };
+    const auto focusInside = [&] {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(d->display, &focus, &revert);
+        // The focus may sit on the client window or a child of it.
+        for (int depth = 0; focus && focus != d->root && depth < 8; ++depth) {
+            if (focus == window)
+                return true;
             Window rootReturn = 0, parent = 0, *children = nullptr;
             unsigned int count = 0;
-            // The focus may sit on the client window or a child of it.
-            Window probe = focus;
-            for (int depth = 0; probe && probe != d->root && depth < 8; ++depth) {
-                if (probe == window)
-                    return true;
-                if (!XQueryTree(d->display, probe, &rootReturn, &parent, &children, &count))
-                    break;
-                if (children)
-                    XFree(children);
-                probe = parent;
-            }
+            if (!XQueryTree(d->display, focus, &rootReturn, &parent, &children, &count))
+                return false;
+            if (children)
+                XFree(children);
+            focus = parent;
         }
+        return false;
+    };
+    // Keys sent before the switch is complete would reach the old window. A busy window
+    // manager (it reloads the keymap after every change) may need the request again.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 nextRequest = 0;
+    while (timer.elapsed() < 2000) {
+        if (timer.elapsed() >= nextRequest) {
+            request();
+            nextRequest += 500;
+        }
+        if (foregroundWindow() == window && focusInside())
+            return true;
         QThread::usleep(500);
     }
     return false;

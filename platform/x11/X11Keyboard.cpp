@@ -250,9 +250,15 @@ void X11Desktop::releaseCharacters()
     // The target must have handled the keys before their keysyms disappear.
     XSync(d->display, False);
     sleepMs(keymapSettleMs());
-    for (KeyCode keycode : kb.boundCharacters) {
-        KeySym none = NoSymbol;
-        XChangeKeyboardMapping(d->display, keycode, 1, &none, 1);
+    std::vector<KeyCode> keycodes(kb.boundCharacters.cbegin(), kb.boundCharacters.cend());
+    std::sort(keycodes.begin(), keycodes.end());
+    for (size_t start = 0; start < keycodes.size();) {
+        size_t end = start + 1;
+        while (end < keycodes.size() && keycodes[end] == keycodes[end - 1] + 1)
+            ++end;
+        const std::vector<KeySym> none(end - start, NoSymbol);
+        XChangeKeyboardMapping(d->display, keycodes[start], 1, const_cast<KeySym*>(none.data()), static_cast<int>(none.size()));
+        start = end;
     }
     kb.boundCharacters.clear();
     kb.stale = true;

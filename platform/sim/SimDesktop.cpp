@@ -1,0 +1,193 @@
+#include "platform/sim/SimDesktop.h"
+
+#include "platform/keys/VirtualKeys.h"
+#include "platform/sim/SimEditor.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform::sim {
+
+// ---- Windows ----
+
+WindowId SimDesktop::foregroundWindow() { return windows_.foreground(); }
+
+QString SimDesktop::windowTitle(WindowId window, int bufferSize)
+{
+    const SimWindow* w = windows_.find(window);
+    // QString::left() takes a negative count as "everything", hence the clamp.
+    return w ? w->title.left(std::max(bufferSize - 1, 0)) : QString();
+}
+
+bool SimDesktop::windowExists(WindowId window) { return windows_.find(window) != nullptr; }
+
+std::vector<WindowInfo> SimDesktop::topLevelWindows()
+{
+    std::vector<WindowInfo> list;
+    for (WindowId id : windows_.stackingOrder())
+        list.push_back(WindowInfo{id, windows_.find(id)->title});
+    return list;
+}
+
+bool SimDesktop::ForceFore(WindowId window) { return windows_.activate(window); }
+
+std::optional<QRect> SimDesktop::windowRect(WindowId window)
+{
+    const SimWindow* w = windows_.find(window);
+    if (!w)
+        return std::nullopt;
+    return w->state == ShowState::Maximised ? QRect(QPoint(0, 0), screen_) : w->rect;
+}
+
+bool SimDesktop::moveResizeWindow(WindowId window, const QRect& rect)
+{
+    SimWindow* w = windows_.find(window);
+    if (!w)
+        return false;
+    w->rect = rect;
+    return true;
+}
+
+bool SimDesktop::setZOrder(WindowId window, ZOrder order) { return windows_.setZOrder(window, order); }
+
+bool SimDesktop::setShowState(WindowId window, ShowState state) { return windows_.setShowState(window, state); }
+
+ShowState SimDesktop::showState(WindowId window)
+{
+    const SimWindow* w = windows_.find(window);
+    return w ? w->state : ShowState::Hidden;
+}
+
+QSize SimDesktop::screenSize() { return screen_; }
+
+// ---- Keyboard ----
+
+bool SimDesktop::isKeyDown(int vk) { return keyboard_.isDown(vk); }
+
+bool SimDesktop::sendKeyEvent(int key, bool down, bool /*extended*/)
+{
+    events_.push_back(SentEvent{SentEvent::Kind::Key, down, key});
+    if (!keyboard_.hasKey(key))
+        return false;
+    changeKey(key, down);
+    return true;
+}
+
+CharKey SimDesktop::ScanChar(char32_t character) { return keyboard_.keyForCharacter(character); }
+
+QSet<char32_t> SimDesktop::bindCharacters(const QSet<char32_t>& characters) { return keyboard_.bind(characters); }
+
+void SimDesktop::releaseCharacters() { keyboard_.release(); }
+
+void SimDesktop::releaseHeldModifiers()
+{
+    static constexpr std::array<int, 9> kModifiers{vk::Shift,    vk::Control,  vk::Menu,  vk::LShift, vk::RShift,
+                                                   vk::LControl, vk::RControl, vk::LMenu, vk::RMenu};
+    for (int key : kModifiers)
+        if (keyboard_.keysDown().contains(key))
+            sendKeyEvent(key, false);
+}
+
+void SimDesktop::flushEvents(bool /*wait*/) { ++flushCalls_; }
+
+void SimDesktop::pressPhysicalKey(int vk) { changeKey(vk, true); }
+
+void SimDesktop::releasePhysicalKey(int vk) { changeKey(vk, false); }
+
+// The key state changes before the editor sees the key, so a Shift press is already
+// down when the next letter arrives.
+void SimDesktop::changeKey(int key, bool down)
+{
+    keyboard_.setDown(key, down);
+    const WindowId target = windows_.foreground();
+    for (SimEditor* editor : editors_)
+        if (target != 0 && editor->window() == target)
+            editor->applyKey(key, down);
+}
+
+// ---- Pointer ----
+
+QPoint SimDesktop::pointerPosition() { return pointer_; }
+
+void SimDesktop::setPointerPosition(const QPoint& position)
+{
+    pointer_ = position;
+    pointerMoves_.push_back(position);
+}
+
+void SimDesktop::mouseButtonEvent(int button, bool down)
+{
+    static constexpr std::array<int, 3> kButtonKeys{kVkLeftButton, kVkRightButton, kVkMiddleButton};
+    if (button < 1 || button > 3)
+        return;
+    const int vk = kButtonKeys[button - 1];
+    events_.push_back(SentEvent{SentEvent::Kind::MouseButton, down, vk});
+    keyboard_.setDown(vk, down);
+}
+
+// ---- Clipboard ----
+
+QString SimDesktop::clipboardText() { return clipboard_.text(); }
+void SimDesktop::setClipboardText(const QString& text) { clipboard_.setText(text); }
+QString SimDesktop::clipboardRichText() { return clipboard_.richText(); }
+void SimDesktop::setClipboardRichText(const QString& rtf, const QString& plainText) { clipboard_.setRichText(rtf, plainText); }
+QImage SimDesktop::clipboardImage() { return clipboard_.image(); }
+void SimDesktop::setClipboardImage(const QImage& image) { clipboard_.setImage(image); }
+void SimDesktop::clearClipboard() { clipboard_.clear(); }
+uint64_t SimDesktop::clipboardSequence() { return clipboard_.sequence(); }
+
+// ---- Programs, sound, time ----
+
+void SimDesktop::beep() { ++beeps_; }
+
+bool SimDesktop::startProgram(const QString& program, const QString& arguments)
+{
+    if (missing_.contains(program))
+        return false;
+    started_.push_back(StartedProgram{program, arguments});
+    return true;
+}
+
+bool SimDesktop::openDocument(const QString& pathOrUrl)
+{
+    if (missing_.contains(pathOrUrl))
+        return false;
+    opened_.append(pathOrUrl);
+    return true;
+}
+
+int64_t SimDesktop::millisecondsSinceBoot() { return clock_.now(); }
+
+void SimDesktop::sleepMs(int milliseconds) { clock_.advance(milliseconds); }
+
+// ---- Test set-up ----
+
+WindowId SimDesktop::addWindow(const QString& title, const QRect& rect) { return windows_.add(title, rect); }
+
+bool SimDesktop::closeWindow(WindowId window) { return windows_.close(window); }
+
+void SimDesktop::setWindowTitle(WindowId window, const QString& title)
+{
+    if (SimWindow* w = windows_.find(window))
+        w->title = title;
+}
+
+void SimDesktop::setForeground(WindowId window) { windows_.setForeground(window); }
+
+void SimDesktop::setRefusesActivation(WindowId window, bool refuses)
+{
+    if (SimWindow* w = windows_.find(window))
+        w->refusesActivation = refuses;
+}
+
+bool SimDesktop::isTopmost(WindowId window) const
+{
+    const SimWindow* w = windows_.find(window);
+    return w && w->topmost;
+}
+
+void SimDesktop::attachEditor(SimEditor* editor) { editors_.push_back(editor); }
+
+void SimDesktop::detachEditor(SimEditor* editor) { std::erase(editors_, editor); }
+
+}  // namespace platform::sim

@@ -1,0 +1,127 @@
+#pragma once
+// A whole desktop in memory for tests and dry runs: windows, keyboard and mouse state,
+// clipboard, programs, beeps and a virtual clock. Nothing waits and nothing leaves the
+// process; everything the program does is written down for the test to check.
+#include "platform/Desktop.h"
+#include "platform/sim/SimClipboard.h"
+#include "platform/sim/SimClock.h"
+#include "platform/sim/SimKeyboard.h"
+#include "platform/sim/SimRecords.h"
+#include "platform/sim/SimWindows.h"
+
+#include <functional>
+#include <vector>
+
+namespace platform::sim {
+
+class SimEditor;
+
+class SimDesktop : public Desktop {
+public:
+    static constexpr int64_t kStartMs = 3'600'000;  // an hour after boot
+
+    // Windows.
+    WindowId foregroundWindow() override;
+    QString windowTitle(WindowId window, int bufferSize = 256) override;
+    bool windowExists(WindowId window) override;
+    // In stacking order, top first, hidden and minimised windows included.
+    std::vector<WindowInfo> topLevelWindows() override;
+    bool ForceFore(WindowId window) override;
+    // A maximised window covers the screen.
+    std::optional<QRect> windowRect(WindowId window) override;
+    bool moveResizeWindow(WindowId window, const QRect& rect) override;
+    bool setZOrder(WindowId window, ZOrder order) override;
+    bool setShowState(WindowId window, ShowState state) override;
+    ShowState showState(WindowId window) override;  // Hidden for unknown windows
+    QSize screenSize() override;
+
+    // Keyboard.
+    bool isKeyDown(int vk) override;
+    // Every call is recorded. Keys no key of this keyboard carries (0, 255, a spare key
+    // whose character is not bound) change nothing and return false.
+    bool sendKeyEvent(int key, bool down, bool extended = false) override;
+    CharKey ScanChar(char32_t character) override;
+    QSet<char32_t> bindCharacters(const QSet<char32_t>& characters) override;
+    void releaseCharacters() override;
+    void releaseHeldModifiers() override;
+    void flushEvents(bool wait) override;
+
+    // Pointer.
+    QPoint pointerPosition() override;
+    void setPointerPosition(const QPoint& position) override;
+    void mouseButtonEvent(int button, bool down) override;
+
+    // Clipboard.
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardRichText() override;
+    void setClipboardRichText(const QString& rtf, const QString& plainText) override;
+    QImage clipboardImage() override;
+    void setClipboardImage(const QImage& image) override;
+    void clearClipboard() override;
+    uint64_t clipboardSequence() override;
+
+    // Programs, sound, time.
+    void beep() override;
+    // Fails for names made missing with addMissingProgram(); only successes are recorded.
+    bool startProgram(const QString& program, const QString& arguments = QString()) override;
+    bool openDocument(const QString& pathOrUrl) override;
+    int64_t millisecondsSinceBoot() override;
+    void sleepMs(int milliseconds) override;
+
+    // ---- What a test sets up and plays as the user ----
+    WindowId addWindow(const QString& title, const QRect& rect = QRect(100, 100, 640, 480));
+    bool closeWindow(WindowId window);
+    void setWindowTitle(WindowId window, const QString& title);
+    // The user clicks into a window: it becomes the foreground without an activation.
+    void setForeground(WindowId window);
+    void setRefusesActivation(WindowId window, bool refuses);
+    void setScreenSize(const QSize& size) { screen_ = size; }
+    // Keys the user holds: they change the key state and reach the foreground editor,
+    // but are not recorded as sent.
+    void pressPhysicalKey(int vk);
+    void releasePhysicalKey(int vk);
+    void setSpareKeyCount(int count) { keyboard_.setSpareKeyCount(count); }
+    void addMissingProgram(const QString& program) { missing_.insert(program); }
+    void advance(int64_t milliseconds) { clock_.advance(milliseconds); }
+    void schedule(int64_t delayMs, std::function<void()> action) { clock_.schedule(delayMs, std::move(action)); }
+
+    // ---- What a test checks afterwards ----
+    const std::vector<SentEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    const std::vector<WindowId>& activations() const { return windows_.activations(); }
+    const std::vector<WindowId>& stackingOrder() const { return windows_.stackingOrder(); }
+    bool isTopmost(WindowId window) const;
+    const QSet<char32_t>& boundCharacters() const { return keyboard_.bound(); }
+    int bindCalls() const { return keyboard_.bindCalls(); }
+    int releaseCalls() const { return keyboard_.releaseCalls(); }
+    int flushCalls() const { return flushCalls_; }
+    int beeps() const { return beeps_; }
+    const std::vector<StartedProgram>& startedPrograms() const { return started_; }
+    const QStringList& openedDocuments() const { return opened_; }
+    const std::vector<QPoint>& pointerMoves() const { return pointerMoves_; }
+
+    // ---- For SimEditor: editors register here to receive the keys of their window ----
+    void attachEditor(SimEditor* editor);
+    void detachEditor(SimEditor* editor);
+
+private:
+    void changeKey(int key, bool down);
+
+    SimWindows windows_;
+    SimKeyboard keyboard_;
+    SimClipboard clipboard_;
+    SimClock clock_{kStartMs};
+    QSize screen_{1920, 1080};
+    std::vector<SimEditor*> editors_;
+    std::vector<SentEvent> events_;
+    QSet<QString> missing_;
+    std::vector<StartedProgram> started_;
+    QStringList opened_;
+    QPoint pointer_;
+    std::vector<QPoint> pointerMoves_;
+    int flushCalls_ = 0;
+    int beeps_ = 0;
+};
+
+}  // namespace platform::sim
