@@ -1,0 +1,104 @@
+// The real X11 back end against a live display: run by x11_desktop_e2e.sh, which
+// starts the display and two target windows and passes their ids.
+#include "engine/KeySender.h"
+#include "platform/keys/VirtualKeys.h"
+#include "platform/x11/X11Desktop.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QThread>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace vk = platform::vk;
+
+platform::WindowId envWindow(const char* name) { return std::strtoull(std::getenv(name) ? std::getenv(name) : "0", nullptr, 0); }
+
+void xdotool(const QString& arguments)
+{
+    ASSERT_EQ(std::system(qPrintable(QStringLiteral("xdotool ") + arguments)), 0) << arguments.toStdString();
+}
+
+QString fileText(const char* env)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv(env)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class X11DesktopTest : public ::testing::Test {
+protected:
+    platform::x11::X11Desktop desktop;
+    platform::WindowId a = envWindow("WINDOW_A");
+    platform::WindowId b = envWindow("WINDOW_B");
+};
+
+TEST_F(X11DesktopTest, WindowsTitlesAndActivation)
+{
+    ASSERT_TRUE(desktop.isOpen());
+    ASSERT_TRUE(desktop.windowExists(a));
+    EXPECT_FALSE(desktop.windowExists(0x7ffffff0));
+    EXPECT_EQ(desktop.windowTitle(a), QStringLiteral("alpha"));
+    EXPECT_EQ(desktop.windowTitle(a, 3), QStringLiteral("al"));
+    bool listed = false;
+    for (const platform::WindowInfo& w : desktop.topLevelWindows())
+        listed |= w.id == b && w.title == QStringLiteral("beta");
+    EXPECT_TRUE(listed);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(desktop.ForceFore(a));
+        EXPECT_EQ(desktop.foregroundWindow(), a);
+        ASSERT_TRUE(desktop.ForceFore(b));
+        EXPECT_EQ(desktop.foregroundWindow(), b);
+    }
+    EXPECT_EQ(desktop.screenSize(), QSize(1280, 1024));
+    const auto rect = desktop.windowRect(a);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_GT(rect->width(), 0);
+}
+
+TEST_F(X11DesktopTest, KeyAndButtonStateWhileHeld)
+{
+    ASSERT_TRUE(desktop.ForceFore(b));
+    xdotool(QStringLiteral("keydown shift"));
+    EXPECT_TRUE(desktop.isKeyDown(vk::Shift));
+    EXPECT_TRUE(desktop.isKeyDown(vk::LShift));
+    EXPECT_FALSE(desktop.isKeyDown(vk::Control));
+    xdotool(QStringLiteral("keyup shift"));
+    EXPECT_FALSE(desktop.isKeyDown(vk::Shift));
+    xdotool(QStringLiteral("keydown a"));
+    EXPECT_TRUE(desktop.isKeyDown('A'));
+    xdotool(QStringLiteral("keyup a"));
+    EXPECT_FALSE(desktop.isKeyDown('A'));
+
+    // A left press on the bare desktop opens no window-manager menu.
+    desktop.setPointerPosition(QPoint(1270, 1010));
+    EXPECT_EQ(desktop.pointerPosition(), QPoint(1270, 1010));
+    xdotool(QStringLiteral("mousedown 1"));
+    EXPECT_TRUE(desktop.isKeyDown(platform::kVkLeftButton));
+    EXPECT_FALSE(desktop.isKeyDown(platform::kVkRightButton));
+    xdotool(QStringLiteral("mouseup 1"));
+    EXPECT_FALSE(desktop.isKeyDown(platform::kVkLeftButton));
+}
+
+TEST_F(X11DesktopTest, HeldModifiersDoNotLeakAndNothingStaysPressed)
+{
+    ASSERT_TRUE(desktop.ForceFore(a));
+    xdotool(QStringLiteral("keydown ctrl"));
+    engine::KeySender sender(desktop, engine::SenderKind::Classic);
+    ASSERT_TRUE(sender.SendKeyText(QStringLiteral("held+1"), true).ok);
+    for (int i = 0; i < 100 && fileText("FILE_A") != QStringLiteral("held!"); ++i)
+        QThread::msleep(20);
+    EXPECT_EQ(fileText("FILE_A"), QStringLiteral("held!"));
+    for (int key : {int(vk::Shift), int(vk::Control), int(vk::Menu), int(vk::RMenu), int('H'), int('1')})
+        EXPECT_FALSE(desktop.isKeyDown(key)) << key;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
