@@ -72,11 +72,8 @@ int send(const QStringList& arguments)
 
     engine::KeySender sender(desktop, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista,
                              [] { QCoreApplication::processEvents(); });
-    const uint64_t clipboardBefore = desktop.clipboardSequence();
+    // The sender waits for every pasted character to be fetched before going on.
     const engine::SendResult result = sender.SendKeyText(text, wait);
-    // A pasted character is fetched from us by the target: stay until it has been.
-    if (desktop.clipboardSequence() != clipboardBefore)
-        desktop.sleepMs(200);
     if (!result.ok)
         return failure(result.error);
     return Ok;

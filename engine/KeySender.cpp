@@ -175,9 +175,13 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
             t.remove(i, units);  // the position now holds the next character
             desktop_.clearClipboard();
             desktop_.setClipboardText(fromCodePoint(c));
+            const uint64_t fetchesBefore = desktop_.clipboardFetches();
             send(QStringLiteral("^v"), false, true);
             desktop_.flushEvents(true);
-            desktop_.sleepMs(kPasteSettleMs);
+            // The next character must not change the clipboard before the target took this one.
+            const int64_t deadline = desktop_.millisecondsSinceBoot() + kPasteFetchTimeoutMs;
+            while (desktop_.clipboardFetches() == fetchesBefore && desktop_.millisecondsSinceBoot() < deadline)
+                desktop_.sleepMs(2);
             continue;
         }
         switch (c) {

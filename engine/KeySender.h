@@ -38,8 +38,8 @@ public:
 
     // The characters the Vista build pastes instead of typing.
     static bool isPastedCharacter(char32_t c);
-    // Milliseconds given to the target to fetch a pasted character before the clipboard changes.
-    static constexpr int kPasteSettleMs = 60;
+    // How long a paste may take the target (it may still be working through earlier keys).
+    static constexpr int kPasteFetchTimeoutMs = 3000;
 
 private:
     SendResult send(QString text, bool wait, bool nested);

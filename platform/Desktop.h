@@ -30,8 +30,9 @@ struct WindowInfo {
 enum Modifier : int { ShiftMod = 1, CtrlMod = 2, AltMod = 4, AltGrMod = 8 };
 
 // The key that produces a character and the modifiers it needs. `key` is a virtual
-// key (0..255) or, above 255, a back-end key code for a key that has no virtual key of
-// its own (layout keys, and spare keys bound to characters the layout lacks).
+// key (0..255) or, from kFirstBackendKey on, a back-end key for a key that has no
+// virtual key of its own (layout keys, spare keys bound to characters the layout
+// lacks); callers only hand such keys back to sendKeyEvent.
 struct CharKey {
     int key = 255;
     int modifiers = ShiftMod | CtrlMod | AltMod;
@@ -53,7 +54,7 @@ public:
     // The title cut to bufferSize - 1 characters (the caller names its buffer size).
     virtual QString windowTitle(WindowId window, int bufferSize = 256) = 0;
     virtual bool windowExists(WindowId window) = 0;
-    virtual std::vector<WindowInfo> topLevelWindows() = 0;
+    virtual std::vector<WindowInfo> topLevelWindows() = 0;  // the window manager's order
     // Brings the window to the front and reports success only once it is really active.
     virtual bool ForceFore(WindowId window) = 0;
     virtual std::optional<QRect> windowRect(WindowId window) = 0;
@@ -70,7 +71,8 @@ public:
     // The key and shift state that produce a character in the current layout.
     virtual CharKey ScanChar(char32_t character) = 0;
     // Makes characters the layout lacks typeable (spare keys bound in one keymap change)
-    // until releaseCharacters(). Returns the characters that are now typeable.
+    // until releaseCharacters(); a second call may replace earlier bindings. Returns the
+    // requested characters that are now typeable (layout characters included).
     virtual QSet<char32_t> bindCharacters(const QSet<char32_t>& characters) = 0;
     virtual void releaseCharacters() = 0;
     // Releases the modifier keys the user still holds so they do not leak into typing.
@@ -94,6 +96,9 @@ public:
     virtual void clearClipboard() = 0;
     // Grows by one whenever the clipboard content changes owner.
     virtual uint64_t clipboardSequence() = 0;
+    // Grows by one whenever another program fetched the text we put on the clipboard;
+    // a paste is complete only then (the next change or our exit would spoil it).
+    virtual uint64_t clipboardFetches() = 0;
 
     // Programs, sound, time.
     virtual void beep() = 0;

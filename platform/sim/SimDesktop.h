@@ -60,6 +60,13 @@ public:
     void setClipboardImage(const QImage& image) override;
     void clearClipboard() override;
     uint64_t clipboardSequence() override;
+    uint64_t clipboardFetches() override { return clipboardFetches_; }
+    // The editor's paste: reads the clipboard as a program fetching it.
+    QString fetchClipboardText()
+    {
+        ++clipboardFetches_;
+        return clipboardText();
+    }
 
     // Programs, sound, time.
     void beep() override;
@@ -121,6 +128,7 @@ private:
     QPoint pointer_;
     std::vector<QPoint> pointerMoves_;
     int flushCalls_ = 0;
+    uint64_t clipboardFetches_ = 0;
     int beeps_ = 0;
 };
 

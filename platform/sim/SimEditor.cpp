@@ -53,7 +53,7 @@ void SimEditor::applyKey(int key, bool down)
     const bool ctrl = desktop_.isKeyDown(vk::Control);
     const bool alt = desktop_.isKeyDown(vk::Menu);
     if (ctrl && !alt && key == 'V') {
-        insert(desktop_.clipboardText());
+        insert(desktop_.fetchClipboardText());
         return;
     }
     if (ctrl || alt)

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/x11/ClipboardFetchCounter.h"
 #include "platform/x11/X11Private.h"
 
 #include <X11/Xatom.h>
@@ -120,6 +121,7 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
                     XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(releaseAllAtExit); });
+    ClipboardFetchCounter::instance().install();
     liveDesktops().push_back(this);
 }
 
@@ -333,6 +335,7 @@ void X11Desktop::flushEvents(bool wait)
 {
     if (!d->display)
         return;
+    d->keyboard.flushDeferred();
     if (wait)
         XSync(d->display, False);
     else
@@ -363,6 +366,7 @@ void X11Desktop::mouseButtonEvent(int button, bool down)
     if (!d->display)
         return;
     const unsigned int xButton = button == 2 ? 3 : button == 3 ? 2 : 1;
+    d->keyboard.flushDeferred();
     XTestFakeButtonEvent(d->display, xButton, down ? True : False, CurrentTime);
     XFlush(d->display);
 }
@@ -425,6 +429,8 @@ void X11Desktop::clearClipboard()
 }
 
 uint64_t X11Desktop::clipboardSequence() { return d->clipboardSequence; }
+
+uint64_t X11Desktop::clipboardFetches() { return ClipboardFetchCounter::instance().count(); }
 
 void X11Desktop::beep()
 {

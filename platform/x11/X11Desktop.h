@@ -47,6 +47,7 @@ public:
     void setClipboardImage(const QImage& image) override;
     void clearClipboard() override;
     uint64_t clipboardSequence() override;
+    uint64_t clipboardFetches() override;
 
     void beep() override;
     bool startProgram(const QString& program, const QString& arguments = QString()) override;

@@ -101,14 +101,19 @@ void Keyboard::rebuild()
                 byCharacter.insert(character, {static_cast<KeyCode>(kc), modifiers});
         }
     }
+    modifierKeycodes.clear();
+    for (int kc = xkb->min_key_code; kc <= xkb->max_key_code; ++kc)
+        if (xkb->map->modmap[kc] & (ShiftMask | ControlMask | Mod1Mask | level3Mask))
+            modifierKeycodes.insert(static_cast<KeyCode>(kc));
     XkbFreeKeyboard(xkb, 0, True);
     stale = false;
 }
 
-void Keyboard::refresh()
+void Keyboard::refresh(bool readConnection)
 {
-    // Our connection only listens for keymap and group changes.
-    while (XPending(display)) {
+    // Our connection only listens for keymap and group changes. Reading the connection
+    // flushes it, so per-character lookups only look at what has arrived already.
+    while (XEventsQueued(display, readConnection ? QueuedAfterReading : QueuedAlready)) {
         XEvent event;
         XNextEvent(display, &event);
         stale = true;
@@ -128,6 +133,31 @@ KeyCode Keyboard::keycodeOfVk(int vk)
     if (vk == vk::RMenu)  // no AltGr on this layout: the right Alt key
         return XKeysymToKeycode(display, XK_Alt_R);
     return XKeysymToKeycode(display, keysym);
+}
+
+void Keyboard::queueKey(KeyCode keycode, bool down)
+{
+    if (deferredRelease) {
+        if (down && keycode == deferredRelease) {
+            deferredRelease = 0;  // still down: nothing to send
+            return;
+        }
+        flushDeferred();
+    }
+    if (!down && modifierKeycodes.count(keycode)) {
+        deferredRelease = keycode;
+        return;
+    }
+    fakeKey(keycode, down);
+}
+
+void Keyboard::flushDeferred()
+{
+    if (!deferredRelease)
+        return;
+    const KeyCode keycode = deferredRelease;
+    deferredRelease = 0;
+    fakeKey(keycode, false);
 }
 
 void Keyboard::fakeKey(KeyCode keycode, bool down)
@@ -152,6 +182,7 @@ bool X11Desktop::isKeyDown(int vk)
         return (mask & button) != 0;
     }
     Keyboard& kb = d->keyboard;
+    kb.flushDeferred();
     kb.refresh();
     char keys[32];
     XQueryKeymap(d->display, keys);
@@ -175,7 +206,7 @@ bool X11Desktop::sendKeyEvent(int key, bool down, bool)
     const KeyCode keycode = key >= kFirstBackendKey ? static_cast<KeyCode>(key - kFirstBackendKey) : kb.keycodeOfVk(key);
     if (!keycode)
         return false;
-    kb.fakeKey(keycode, down);
+    kb.queueKey(keycode, down);
     return true;
 }
 
@@ -191,7 +222,7 @@ CharKey X11Desktop::ScanChar(char32_t character)
     default: break;
     }
     Keyboard& kb = d->keyboard;
-    kb.refresh();
+    kb.refresh(false);
     if (const auto bound = kb.boundCharacters.constFind(character); bound != kb.boundCharacters.constEnd())
         return {kFirstBackendKey + *bound, 0, true};
     if (const auto place = kb.byCharacter.constFind(character); place != kb.byCharacter.constEnd())
@@ -245,7 +276,10 @@ QSet<char32_t> X11Desktop::bindCharacters(const QSet<char32_t>& characters)
 void X11Desktop::releaseCharacters()
 {
     Keyboard& kb = d->keyboard;
-    if (!d->display || kb.boundCharacters.isEmpty())
+    if (!d->display)
+        return;
+    kb.flushDeferred();
+    if (kb.boundCharacters.isEmpty())
         return;
     // The target must have handled the keys before their keysyms disappear.
     XSync(d->display, False);
@@ -270,6 +304,7 @@ void X11Desktop::releaseHeldModifiers()
     if (!d->display)
         return;
     Keyboard& kb = d->keyboard;
+    kb.flushDeferred();
     kb.refresh();
     char keys[32];
     XQueryKeymap(d->display, keys);
@@ -292,6 +327,7 @@ void X11Desktop::releasePressedKeys()
 {
     if (!d->display)
         return;
+    d->keyboard.deferredRelease = 0;  // its key is in `pressed` and is released below
     const std::set<KeyCode> still = d->keyboard.pressed;
     for (KeyCode kc : still)
         d->keyboard.fakeKey(kc, false);

@@ -31,10 +31,16 @@ struct Keyboard {
     std::set<KeyCode> pressed;                   // keys we pressed and have not released
     unsigned int level3Mask = 0;
 
-    void refresh();                 // re-read the keymap when it or the group changed
+    void refresh(bool readConnection = true);  // re-read the keymap when it or the group changed
     void rebuild();
     KeyCode keycodeOfVk(int vk);
     void fakeKey(KeyCode keycode, bool down);
+    // A modifier released and pressed again right away is left down instead: typing
+    // "ABC" then costs one Shift press, not three (each change wakes every client).
+    KeyCode deferredRelease = 0;
+    std::set<KeyCode> modifierKeycodes;
+    void queueKey(KeyCode keycode, bool down);
+    void flushDeferred();
 };
 
 struct Atoms {

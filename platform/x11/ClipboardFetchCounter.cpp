@@ -1,0 +1,44 @@
+#include "platform/x11/ClipboardFetchCounter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+#include <xcb/xproto.h>
+
+namespace platform::x11 {
+
+ClipboardFetchCounter& ClipboardFetchCounter::instance()
+{
+    static ClipboardFetchCounter counter;
+    return counter;
+}
+
+void ClipboardFetchCounter::install()
+{
+    if (installed_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (Display* display = XOpenDisplay(nullptr)) {
+        clipboardAtom_ = static_cast<uint32_t>(XInternAtom(display, "CLIPBOARD", False));
+        targetsAtom_ = static_cast<uint32_t>(XInternAtom(display, "TARGETS", False));
+        XCloseDisplay(display);
+    }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    installed_ = true;
+}
+
+bool ClipboardFetchCounter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_SELECTION_REQUEST)
+        return false;
+    const auto* request = static_cast<const xcb_selection_request_event_t*>(message);
+    // The list of formats is asked first; the data request is the fetch.
+    if (request->selection == clipboardAtom_ && request->target != targetsAtom_)
+        ++count_;
+    return false;  // Qt answers it
+}
+
+}  // namespace platform::x11

@@ -1,0 +1,24 @@
+#pragma once
+// Counts the requests other programs make for the clipboard text our process owns.
+// Qt answers them; we only watch them go by, to know that a paste has been served.
+#include <QAbstractNativeEventFilter>
+#include <atomic>
+#include <cstdint>
+
+namespace platform::x11 {
+
+class ClipboardFetchCounter : public QAbstractNativeEventFilter {
+public:
+    static ClipboardFetchCounter& instance();
+    void install();  // once a QGuiApplication exists
+    uint64_t count() const { return count_; }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    bool installed_ = false;
+    uint32_t clipboardAtom_ = 0;
+    uint32_t targetsAtom_ = 0;
+    std::atomic<uint64_t> count_{0};
+};
+
+}  // namespace platform::x11
