@@ -10,6 +10,7 @@
 #include <xkbcommon/xkbcommon.h>
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 namespace platform::x11 {
 
@@ -36,6 +37,13 @@ int modifiersOfMask(unsigned int mask, unsigned int level3)
     if (level3 && mask == (ShiftMask | level3))
         return ShiftMod | AltGrMod;
     return -1;  // a level reached through other modifiers (NumLock, Lock...) is not used
+}
+
+int64_t monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
 int modifierCost(int modifiers) { return __builtin_popcount(static_cast<unsigned>(modifiers)); }
@@ -173,19 +181,27 @@ bool X11Desktop::isKeyDown(int vk)
 {
     if (!d->display)
         return false;
+    constexpr int64_t kFreshNs = 2'000'000;
+    const int64_t nowNs = monotonicNs();
     if (vk == kVkLeftButton || vk == kVkRightButton || vk == kVkMiddleButton) {
-        Window rootReturn = 0, child = 0;
-        int rx = 0, ry = 0, wx = 0, wy = 0;
-        unsigned int mask = 0;
-        XQueryPointer(d->display, d->root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask);
+        if (d->pointerQueriedAtNs < 0 || nowNs - d->pointerQueriedAtNs > kFreshNs) {
+            Window rootReturn = 0, child = 0;
+            int rx = 0, ry = 0, wx = 0, wy = 0;
+            XQueryPointer(d->display, d->root, &rootReturn, &child, &rx, &ry, &wx, &wy, &d->pointerMask);
+            d->pointerQueriedAtNs = nowNs;
+        }
+        const unsigned int mask = d->pointerMask;
         const unsigned int button = vk == kVkLeftButton ? Button1Mask : vk == kVkRightButton ? Button3Mask : Button2Mask;
         return (mask & button) != 0;
     }
     Keyboard& kb = d->keyboard;
-    kb.flushDeferred();
-    kb.refresh();
-    char keys[32];
-    XQueryKeymap(d->display, keys);
+    if (d->keymapQueriedAtNs < 0 || nowNs - d->keymapQueriedAtNs > kFreshNs || kb.deferredRelease) {
+        kb.flushDeferred();
+        kb.refresh();
+        XQueryKeymap(d->display, d->keymapBits);
+        d->keymapQueriedAtNs = nowNs;
+    }
+    const char* keys = d->keymapBits;
     const auto down = [&](KeyCode kc) { return kc && (keys[kc / 8] & (1 << (kc % 8))); };
     // The generic modifier keys are down when either side is.
     const std::pair<int, std::pair<int, int>> sides[] = {
@@ -207,6 +223,7 @@ bool X11Desktop::sendKeyEvent(int key, bool down, bool)
     if (!keycode)
         return false;
     kb.queueKey(keycode, down);
+    d->keymapQueriedAtNs = -1;
     return true;
 }
 

@@ -56,5 +56,10 @@ struct platform::x11::X11Desktop::Private {
     Window root = 0;
     Atoms atoms{};
     Keyboard keyboard;
+    // One key-state query serves every key a poll asks about (a poll checks several).
+    char keymapBits[32] = {};
+    unsigned int pointerMask = 0;
+    int64_t keymapQueriedAtNs = -1;
+    int64_t pointerQueriedAtNs = -1;
     uint64_t clipboardSequence = 0;
 };
