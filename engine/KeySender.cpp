@@ -75,6 +75,20 @@ QString fromCodePoint(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 }  // namespace
 
+bool SendVirtualKey(platform::Desktop& desktop, int vk, bool downOnly, bool upOnly, bool noExtended)
+{
+    if (vk < 0 || vk > 255)
+        return false;
+    const bool extended = !noExtended && platform::isExtendedKey(vk);
+    bool ok = true;
+    if (!upOnly)
+        ok = desktop.sendKeyEvent(vk, true, extended) && ok;
+    if (!downOnly)
+        ok = desktop.sendKeyEvent(vk, false, extended) && ok;
+    desktop.flushEvents(false);
+    return ok;
+}
+
 bool KeySender::isPastedCharacter(char32_t c)
 {
     if (c < 0xA1 || c > 0xFF)

@@ -52,6 +52,10 @@ private:
     bool bound_ = false;
 };
 
+// Presses and/or releases one virtual key (0..255). Keys without a character value go
+// as extended keys unless noExtended is set.
+bool SendVirtualKey(platform::Desktop& desktop, int vk, bool downOnly, bool upOnly, bool noExtended);
+
 // The sender kind of the program being run (the two GUI builds link different choices).
 SenderKind linkedSenderKind();
 

@@ -119,6 +119,11 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
     XkbQueryExtension(d->display, nullptr, nullptr, nullptr, &major, &minor);
     XkbSelectEvents(d->display, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
                     XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
+    // Layout group switches change which keys produce which characters.
+    XkbSelectEventDetails(d->display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+    // Other programs taking the clipboard count as changes too.
+    if (QClipboard* cb = clipboard())
+        QObject::connect(cb, &QClipboard::dataChanged, d->clipboardWatch.get(), [this] { ++d->clipboardSequence; });
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(releaseAllAtExit); });
     ClipboardFetchCounter::instance().install();

@@ -4,6 +4,8 @@
 #include "platform/x11/X11Desktop.h"
 
 #include <QHash>
+#include <QObject>
+#include <memory>
 #include <QSet>
 #include <QString>
 #include <set>
@@ -62,4 +64,5 @@ struct platform::x11::X11Desktop::Private {
     int64_t keymapQueriedAtNs = -1;
     int64_t pointerQueriedAtNs = -1;
     uint64_t clipboardSequence = 0;
+    std::unique_ptr<QObject> clipboardWatch = std::make_unique<QObject>();  // ends the watch with us
 };

@@ -127,3 +127,15 @@ TEST(KeySender, HeldModifiersDoNotLeakIntoTheText)
     EXPECT_EQ(f.editor.text(), QStringLiteral("ab"));
     EXPECT_FALSE(f.desktop.isKeyDown(vk::Control));
 }
+
+TEST(KeySender, SendVirtualKeyDownUpOrBoth)
+{
+    SenderFixture f;
+    ASSERT_TRUE(SendVirtualKey(f.desktop, vk::LWin, false, false, false));
+    ASSERT_TRUE(SendVirtualKey(f.desktop, vk::Shift, true, false, false));
+    EXPECT_TRUE(f.desktop.isKeyDown(vk::Shift));
+    ASSERT_TRUE(SendVirtualKey(f.desktop, vk::Shift, false, true, false));
+    EXPECT_FALSE(SendVirtualKey(f.desktop, 300, false, false, false));
+    using P = std::pair<bool, int>;
+    EXPECT_EQ(f.keys(), (std::vector<P>{{true, vk::LWin}, {false, vk::LWin}, {true, vk::Shift}, {false, vk::Shift}}));
+}
