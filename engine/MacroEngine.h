@@ -1,0 +1,184 @@
+#pragma once
+// The macro run: prepares a button's macro text and works through it step by step,
+// typing plain segments and dispatching commands through the two chains.
+#include "core/FileError.h"
+#include "engine/KeySender.h"
+#include "engine/RunUi.h"
+#include "platform/Desktop.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace core {
+struct Session;
+}
+
+namespace engine {
+
+class MacroEngine;
+class TextScrambler;
+
+// State of the program that outlives a run.
+struct EngineState {
+    int sendMode = 0;
+    bool instantMode = false;
+    bool instantPasteArmed = false;
+    int slowMode = 0;
+    bool stopRequest = false;
+    bool running = false;
+    bool quitPending = false;
+    bool activationOff = false;
+    bool dialogOpen = false;
+
+    // Single-step mode.
+    bool singleStepOn = false;
+    bool stepSignal = false;
+    bool breakRequest = false;
+    std::array<int, 2> stepKeys{17, 123};
+
+    // One click on another profile (0 none, 1 made by this run, 2 the click itself).
+    int oneClickState = 0;
+    int runStartProfile = -1;
+    int previousProfile = 0;
+
+    // Ten single-precision variables (1..10) and the current one.
+    std::array<float, 11> variables{};
+    int currentVariable = 1;
+
+    // The message timer: three beeps (mode 0), hour beeps (1), clock window (2).
+    struct MessageTimer {
+        bool active = false;
+        int mode = 0;
+        int ticks = 0;
+        int intervalMs = 10;
+        int displayMs = 1800;
+        int64_t dueMs = 0;
+    } messageTimer;
+
+    QStringList ownMenuMacros;
+    QString outgoingDde;
+    int nesting = 0;
+};
+
+// One run and its current step, as a command handler sees it.
+struct RunContext {
+    enum class ErrorMode { Ignore, Abort };
+
+    explicit RunContext(MacroEngine& owner) : engine(owner) {}
+
+    MacroEngine& engine;
+    QString commandText;
+    QString restText;
+    QString resultText;
+    platform::WindowId target = 0;
+    QString targetTitle;
+    QPoint clickTwips;
+    bool cancel = false;
+    int aliasNumber = 0;
+    int aliasShift = 0;
+    bool divert = false;
+    QString loopText;
+    bool firstStep = false;
+    bool noticeShown = false;
+    bool skipActivation = false;
+    bool databaseError = false;
+    ErrorMode errorMode = ErrorMode::Ignore;
+    std::optional<core::FileError> abortError;  // set: the run ends with the error box
+
+    // The parameter from character position n (1-based) of the command text.
+    QString param(int from) const { return from >= 1 ? commandText.mid(from - 1) : commandText; }
+    // A failing operation: skipped in ignore mode, ends the run in abort mode.
+    // Returns true when the run goes on.
+    bool fail(const core::FileError& error);
+    // Drops the rest text up to its first "}" (the command), keeping that "}" in front.
+    void dropCommandKeepBrace();
+};
+
+using Handler = std::function<void(RunContext&)>;
+
+struct CommandInfo {
+    QString name;
+    int chain;  // 1 substring, 2 exact
+    bool built;
+};
+
+struct RunOutcome {
+    bool completed = true;    // false: stopped by an error box or a break
+    QString errorText;        // the error box text when the run ended with it
+};
+
+class MacroEngine {
+public:
+    // What the windows provide; each hook may be empty (no panel in the CLI and tests).
+    struct PanelHooks {
+        std::function<bool(platform::WindowId)> isOwnWindow;  // the panel or compact panel
+        std::function<void()> activatePanel;
+        std::function<void()> panelTakesFocus;
+        std::function<void()> afterRun;         // hide after click, flash timer
+        std::function<void()> rebuildMatrix;
+        std::function<QString()> currentRightMacro;
+    };
+
+    MacroEngine(core::Session& session, platform::Desktop& desktop, RunUi& ui, SenderKind sender);
+    ~MacroEngine();
+
+    RunOutcome run(const QString& macro, platform::WindowId target, QPoint clickTwips = {});
+
+    void registerHandler(const QString& name, Handler handler);
+    bool hasHandler(const QString& name) const { return handlers_.contains(name); }
+    std::vector<CommandInfo> commands() const;
+
+    // Shared services for the families.
+    void Pause(double seconds, bool processEvents = true);
+    void activationStep(RunContext& run);
+    void processEvents();
+    // Runs what is due on the program's timers (the message timer); the GUI calls it
+    // from its event loop, runs call it whenever they process events.
+    void tick();
+    void startMessageTimer(int mode);
+    QString text(int number) const;  // language text n
+    void beep() { desktop_.beep(); }
+
+    core::Session& session() { return session_; }
+    platform::Desktop& desktop() { return desktop_; }
+    RunUi& ui() { return ui_; }
+    KeySender& sender() { return sender_; }
+    TextScrambler& scrambler() { return *scrambler_; }
+    EngineState& state() { return state_; }
+    PanelHooks& panel() { return panel_; }
+    float& currentVariable() { return state_.variables[std::clamp(state_.currentVariable, 1, 10)]; }
+    uint64_t dispatchedCommands() const { return dispatched_; }
+
+private:
+    const Handler* findHandler(RunContext& run);
+    void applyAlias(RunContext& run);
+    void applyUserApplication(RunContext& run);
+    bool typeResult(RunContext& run);
+    bool waitForStep(RunContext& run);
+    void endOfRun(RunContext& run, bool finalOnly);
+    void showStepText(const QString& text);
+
+    core::Session& session_;
+    platform::Desktop& desktop_;
+    RunUi& ui_;
+    KeySender sender_;
+    std::unique_ptr<TextScrambler> scrambler_;
+    EngineState state_;
+    PanelHooks panel_;
+    QHash<QString, Handler> handlers_;
+    QHash<QString, const Handler*> dispatchCache_;
+    uint64_t dispatched_ = 0;
+};
+
+// The batch-control and loop commands.
+void registerBatchFlowCommands(MacroEngine& engine);
+void registerBatchDialogCommands(MacroEngine& engine);
+
+}  // namespace engine

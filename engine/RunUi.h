@@ -1,0 +1,52 @@
+#pragma once
+// How a macro run reaches the user: dialogs, message boxes, menus and the run's small
+// windows. The GUI program answers with Qt windows; tests and `tippomatic-cli run`
+// answer from a script.
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+class RunUi {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+    static inline const QString kCancelled = QStringLiteral("{CANCEL}");
+
+    virtual ~RunUi() = default;
+
+    // Input dialog: caption, preset (shown fully selected); the confirmed text, or
+    // "{CANCEL}". In password mode the text box is masked.
+    virtual QString inputText(const QString& caption, const QString& preset, bool password) = 0;
+    // List dialog: the chosen entry's index, or -1 when cancelled.
+    virtual int chooseFromList(const QString& caption, const QStringList& entries, int selected) = 0;
+    // Code dialog: digits and , - . only; "" when closed without Enter.
+    virtual QString askCode() = 0;
+    // A message box with the icon and buttons named.
+    virtual Answer messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons) = 0;
+    // Popup menu at the mouse position: the picked entry's index, or -1.
+    virtual int popupMenu(const QStringList& captions) = 0;
+    // Non-modal windows of a run.
+    virtual void showStopWindow() = 0;
+    virtual void closeStopWindow() = 0;
+    virtual void showClockWindow(const QString& time, const QString& dateLine) = 0;
+    virtual void closeClockWindow() = 0;
+
+    // Single-step window: shown while single-step mode is on.
+    struct StepWindowState {
+        bool tempOff = false;
+        bool breakDown = false;
+        bool open = false;
+    };
+    virtual void showStepWindow() = 0;
+    virtual void closeStepWindow() = 0;
+    virtual StepWindowState stepWindowState() = 0;
+    virtual void releaseBreak() = 0;
+    virtual void setStepText(const QString& text, bool running) = 0;
+
+    // Lets window events happen (timers, clicks, the stop button).
+    virtual void processEvents() = 0;
+};
+
+}  // namespace engine

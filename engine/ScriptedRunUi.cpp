@@ -1,0 +1,66 @@
+#include "engine/ScriptedRunUi.h"
+
+namespace engine {
+
+QString ScriptedRunUi::nextAnswer(bool* had)
+{
+    if (had)
+        *had = !answers_.isEmpty();
+    return answers_.isEmpty() ? kCancelled : answers_.takeFirst();
+}
+
+QString ScriptedRunUi::inputText(const QString& caption, const QString& preset, bool password)
+{
+    shown_.append({password ? QStringLiteral("password") : QStringLiteral("input"), caption, preset});
+    return nextAnswer();
+}
+
+int ScriptedRunUi::chooseFromList(const QString& caption, const QStringList& entries, int)
+{
+    shown_.append({QStringLiteral("list"), caption, entries.join(QLatin1Char('\n'))});
+    const QString answer = nextAnswer();
+    if (answer == kCancelled)
+        return -1;
+    const qsizetype index = entries.indexOf(answer);
+    if (index >= 0)
+        return static_cast<int>(index);
+    bool ok = false;
+    const int number = answer.toInt(&ok);
+    return ok && number >= 1 && number <= entries.size() ? number - 1 : -1;
+}
+
+QString ScriptedRunUi::askCode()
+{
+    shown_.append({QStringLiteral("code"), QStringLiteral("Val."), {}});
+    const QString answer = nextAnswer();
+    return answer == kCancelled ? QString() : answer;
+}
+
+RunUi::Answer ScriptedRunUi::messageBox(Icon, const QString& title, const QString& text, Buttons buttons)
+{
+    const bool question = buttons != Buttons::Ok;
+    shown_.append({question ? QStringLiteral("question") : QStringLiteral("message"), title, text});
+    if (!question)
+        return Answer::Ok;
+    bool had = false;
+    const QString answer = nextAnswer(&had).toLower();
+    if (!had || answer == QLatin1String("{cancel}"))
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    if (answer == QLatin1String("yes") || answer == QLatin1String("ok"))
+        return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    return buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
+}
+
+int ScriptedRunUi::popupMenu(const QStringList& captions)
+{
+    shown_.append({QStringLiteral("menu"), QString(), captions.join(QLatin1Char('\n'))});
+    const QString answer = nextAnswer();
+    const qsizetype index = captions.indexOf(answer);
+    if (index >= 0)
+        return static_cast<int>(index);
+    bool ok = false;
+    const int number = answer.toInt(&ok);
+    return ok && number >= 1 && number <= captions.size() ? number - 1 : -1;
+}
+
+}  // namespace engine
