@@ -1,5 +1,6 @@
 // tippomatic-cli: inspect and convert the data files without the GUI.
 #include "app/CliCommands.h"
+#include "app/CliRun.h"
 #include "app/CliSend.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,10 @@ int main(int argc, char* argv[])
     const QString command = args.takeFirst();
     if (command == QLatin1String("send"))
         return cli::send(args);
+    if (command == QLatin1String("run"))
+        return cli::run(args);
+    if (command == QLatin1String("commands"))
+        return cli::commands(args);
     cli::Options options;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();

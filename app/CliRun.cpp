@@ -1,0 +1,188 @@
+// Dry runs of macros on the simulated desktop, and the command coverage list.
+#include "app/CliRun.h"
+
+#include "app/CliCommands.h"
+#include "core/ConfigFile.h"
+#include "core/Paths.h"
+#include "core/Session.h"
+#include "core/SideFiles.h"
+#include "core/Startup.h"
+#include "engine/MacroEngine.h"
+#include "engine/ScriptedRunUi.h"
+#include "platform/keys/KeyTable.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimEditor.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: tippomatic-cli run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
+                         "                          [--clipboard TEXT] [--title TITLE] [--classic] [--json]\n");
+    return Usage;
+}
+
+// Loads the home's language table, configuration and user applications when it has them.
+bool loadHome(core::Session& session, const QString& home, bool required)
+{
+    core::SilentNotifier silent;
+    session.setNotifier(&silent);
+    if (!home.isEmpty()) {
+        session.home = QFileInfo(home).absoluteFilePath();
+    } else {
+        QString error;
+        session.home = core::locateHome(QCoreApplication::applicationDirPath(), &error);
+    }
+    const bool ok = !session.home.isEmpty() && core::LoadLanguageTable(session) && core::ReadConfiguration(session, false)
+        && core::readUserApplications(session);
+    if (!ok && required)
+        std::fprintf(stderr, "tippomatic-cli run: the data files of %s cannot be read (try: tippomatic-cli check)\n",
+                     qPrintable(session.home));
+    session.setNotifier(nullptr);
+    return ok;
+}
+
+bool findButton(core::Session& session, const QString& request, QString* macro)
+{
+    const QString profileName = request.section(QLatin1Char(','), 0, 0);
+    const QString caption = request.section(QLatin1Char(','), 1);
+    for (int p = 0; p < core::kProfileCount; ++p) {
+        if (session.store.profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int b = 0; b < core::kButtonCount; ++b)
+            if (session.store.profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0) {
+                session.run.currentProfile = p;
+                session.run.currentButton = b;
+                *macro = session.store.profiles[p].Buttons[b].LeftMacro;
+                return true;
+            }
+    }
+    return false;
+}
+
+}  // namespace
+
+int run(const QStringList& arguments)
+{
+    QString home, text, button, clipboard, title = QStringLiteral("Editor");
+    QStringList answers;
+    bool classic = false, json = false, haveText = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == QLatin1String("--classic")) {
+            classic = true;
+        } else if (a == QLatin1String("--json")) {
+            json = true;
+        } else if (a == QLatin1String("--home") && hasValue) {
+            home = arguments[++i];
+        } else if (a == QLatin1String("--text") && hasValue) {
+            text = arguments[++i];
+            haveText = true;
+        } else if (a == QLatin1String("--button") && hasValue) {
+            button = arguments[++i];
+        } else if (a == QLatin1String("--answer") && hasValue) {
+            answers << arguments[++i];
+        } else if (a == QLatin1String("--clipboard") && hasValue) {
+            clipboard = arguments[++i];
+        } else if (a == QLatin1String("--title") && hasValue) {
+            title = arguments[++i];
+        } else {
+            return usage();
+        }
+    }
+    if (haveText == !button.isEmpty())
+        return usage();
+
+    core::Session session;
+    if (!loadHome(session, home, !button.isEmpty()) && !button.isEmpty())
+        return Problems;
+    if (!button.isEmpty() && !findButton(session, button, &text)) {
+        std::fprintf(stderr, "tippomatic-cli run: no button \"%s\"\n", qPrintable(button));
+        return Problems;
+    }
+
+    platform::sim::SimDesktop desktop;
+    const platform::WindowId window = desktop.addWindow(title);
+    platform::sim::SimEditor editor(desktop, window);
+    desktop.ForceFore(window);
+    if (!clipboard.isEmpty())
+        desktop.setClipboardText(clipboard);
+    engine::ScriptedRunUi ui;
+    ui.setAnswers(answers);
+    engine::MacroEngine macroEngine(session, desktop, ui, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista);
+    const engine::RunOutcome outcome = macroEngine.run(text, window);
+    // Let background beeps and the clock window finish in virtual time.
+    for (int i = 0; i < 60000 && macroEngine.state().messageTimer.active; ++i) {
+        desktop.advance(10);
+        macroEngine.tick();
+    }
+
+    if (!json) {
+        std::fwrite(editor.text().toUtf8().constData(), 1, static_cast<size_t>(editor.text().toUtf8().size()), stdout);
+        std::fputc('\n', stdout);
+        if (!outcome.errorText.isEmpty())
+            std::fprintf(stderr, "Error Message: %s\n", qPrintable(outcome.errorText));
+        return outcome.errorText.isEmpty() ? Ok : Problems;
+    }
+    QJsonArray keys;
+    for (const auto& event : desktop.events())
+        keys.append(QJsonArray{event.down ? QStringLiteral("down") : QStringLiteral("up"), event.key});
+    QJsonArray variables;
+    for (int v = 1; v <= 10; ++v)
+        variables.append(static_cast<double>(macroEngine.state().variables[v]));
+    QJsonArray messages;
+    for (const auto& shown : ui.shown())
+        messages.append(QJsonObject{{QStringLiteral("kind"), shown.kind}, {QStringLiteral("title"), shown.title}, {QStringLiteral("text"), shown.text}});
+    const QJsonObject result{
+        {QStringLiteral("typed"), editor.text()},
+        {QStringLiteral("keys"), keys},
+        {QStringLiteral("clipboard"), desktop.clipboardText()},
+        {QStringLiteral("variables"), variables},
+        {QStringLiteral("beeps"), desktop.beeps()},
+        {QStringLiteral("messages"), messages},
+        {QStringLiteral("error"), outcome.errorText.isEmpty() ? QJsonValue() : QJsonValue(outcome.errorText)},
+    };
+    const QByteArray bytes = QJsonDocument(result).toJson(QJsonDocument::Indented);
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    return outcome.errorText.isEmpty() ? Ok : Problems;
+}
+
+int commands(const QStringList& arguments)
+{
+    const bool json = arguments.contains(QStringLiteral("--json"));
+    if (arguments.size() > (json ? 1 : 0))
+        return Usage;
+    core::Session session;
+    platform::sim::SimDesktop desktop;
+    engine::ScriptedRunUi ui;
+    engine::MacroEngine macroEngine(session, desktop, ui, engine::SenderKind::Vista);
+    const auto list = macroEngine.commands();
+    int built = 0;
+    QJsonArray out;
+    for (const engine::CommandInfo& c : list) {
+        built += c.built ? 1 : 0;
+        if (json)
+            out.append(QJsonObject{{QStringLiteral("name"), c.name}, {QStringLiteral("chain"), c.chain}, {QStringLiteral("built"), c.built}});
+        else
+            std::printf("%-26s chain %d  %s\n", qPrintable(c.name), c.chain, c.built ? "built" : "-");
+    }
+    if (json) {
+        const QByteArray bytes = QJsonDocument(out).toJson(QJsonDocument::Indented);
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    } else {
+        std::printf("%d of %zu names have a handler\n", built, list.size());
+    }
+    return Ok;
+}
+
+}  // namespace cli
