@@ -147,12 +147,12 @@ void KeySender::prepareBindings(const QString& text)
     bound_ = true;
 }
 
-bool KeySender::typeCharacter(char32_t c, int modifiers, const QString& remaining)
+bool KeySender::typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from)
 {
     platform::CharKey key = desktop_.ScanChar(c);
     if (!key.producible) {
         // More characters than spare keys: bind the ones still to come.
-        prepareBindings(fromCodePoint(c) + remaining);
+        prepareBindings(fromCodePoint(c) + text.mid(from));
         key = desktop_.ScanChar(c);
         if (!key.producible)
             return false;
@@ -215,7 +215,7 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
             for (qsizetype g = 0; g < group.size();) {
                 int gu = 1;
                 const char32_t gc = codePointAt(group, g, &gu);
-                if (!typeCharacter(gc, modifiers, group.mid(g + gu)))
+                if (!typeCharacter(gc, modifiers, group, g + gu))
                     return fail(i, QStringLiteral("character U+%1 cannot be typed").arg(uint(gc), 4, 16, QLatin1Char('0')));
                 g += gu;
             }
@@ -289,7 +289,7 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
             continue;
         }
         default:
-            if (!typeCharacter(c, modifiers, t.mid(i + units)))
+            if (!typeCharacter(c, modifiers, t, i + units))
                 return fail(i, QStringLiteral("character U+%1 cannot be typed").arg(uint(c), 4, 16, QLatin1Char('0')));
             modifiers = 0;
             i += units;

@@ -43,7 +43,8 @@ public:
 
 private:
     SendResult send(QString text, bool wait, bool nested);
-    bool typeCharacter(char32_t c, int modifiers, const QString& remaining);
+    // `text` from `from` on is what is still to come (bound in turn when keys run out).
+    bool typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from);
     void prepareBindings(const QString& text);
 
     platform::Desktop& desktop_;

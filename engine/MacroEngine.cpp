@@ -62,6 +62,15 @@ MacroEngine::MacroEngine(core::Session& session, platform::Desktop& desktop, Run
 {
     registerBatchFlowCommands(*this);
     registerBatchDialogCommands(*this);
+    // Panel style tests: only where a panel exists.
+    registerHandler(QStringLiteral("TEST1"), [this](RunContext&) {
+        if (panel_.taskbarStyle)
+            panel_.taskbarStyle(1);
+    });
+    registerHandler(QStringLiteral("TEST2"), [this](RunContext&) {
+        if (panel_.taskbarStyle)
+            panel_.taskbarStyle(2);
+    });
 }
 
 MacroEngine::~MacroEngine() = default;
@@ -169,6 +178,14 @@ void MacroEngine::activationStep(RunContext& run)
     if (state_.activationOff)
         return;
     desktop_.ForceFore(run.target);
+    if (state_.zOrderRequest) {
+        desktop_.setZOrder(run.target, *state_.zOrderRequest);
+        state_.zOrderRequest.reset();
+    }
+    if (state_.placementRequest) {
+        desktop_.moveResizeWindow(run.target, *state_.placementRequest);
+        state_.placementRequest.reset();
+    }
 }
 
 void MacroEngine::applyAlias(RunContext& run)
@@ -333,6 +350,8 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
         state_.running = false;
     } else if (run.databaseError) {
         outcome.completed = false;
+        outcome.errorText = run.databaseFailure.description + QStringLiteral("\rError-Code: ") + QString::number(run.databaseFailure.number);
+        ui_.messageBox(RunUi::Icon::Warning, QString(), outcome.errorText, RunUi::Buttons::Ok);
     } else {
         endOfRun(run, broken);
         outcome.completed = !broken;

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -62,6 +63,10 @@ struct EngineState {
         int64_t dueMs = 0;
     } messageTimer;
 
+    // Window requests the window commands leave for the next activation step.
+    std::optional<platform::ZOrder> zOrderRequest;
+    std::optional<QRect> placementRequest;
+
     QStringList ownMenuMacros;
     QString outgoingDde;
     int nesting = 0;
@@ -89,6 +94,7 @@ struct RunContext {
     bool noticeShown = false;
     bool skipActivation = false;
     bool databaseError = false;
+    core::FileError databaseFailure;  // shown when databaseError ends the run
     ErrorMode errorMode = ErrorMode::Ignore;
     std::optional<core::FileError> abortError;  // set: the run ends with the error box
 
@@ -124,6 +130,8 @@ public:
         std::function<void()> afterRun;         // hide after click, flash timer
         std::function<void()> rebuildMatrix;
         std::function<QString()> currentRightMacro;
+        // Hides the panel, sets (1) or toggles (2) its taskbar-button style, shows it.
+        std::function<void(int)> taskbarStyle;
     };
 
     MacroEngine(core::Session& session, platform::Desktop& desktop, RunUi& ui, SenderKind sender);

@@ -137,3 +137,42 @@ TEST(Gui, NoDisplayIsReportedClearly)
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(process.readAllStandardError().contains("needs an X11 display"));
 }
+
+TEST(Cli, RunADryMacroAndListTheCommands)
+{
+    ShippedHome home;
+    const Result plain = run(QStringLiteral(CLI_PATH),
+                             {"run", "--home", home.dir.path(), "--text", "Dear {/BTCH.TEXT.ASK Name?}{ENTER}", "--answer", "Ann"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err.constData();
+    EXPECT_EQ(plain.out, QByteArray("Dear Ann\n\n"));
+
+    const Result json = run(QStringLiteral(CLI_PATH), {"run", "--home", home.dir.path(), "--button", "GETTING STARTED,hello", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+    const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(object[QStringLiteral("typed")].toString(), QStringLiteral("Hello, world!"));
+    EXPECT_TRUE(object[QStringLiteral("error")].isNull());
+    EXPECT_EQ(object[QStringLiteral("keys")].toArray().first().toArray().first().toString(), QStringLiteral("down"));
+    EXPECT_EQ(object[QStringLiteral("variables")].toArray().size(), 10);
+
+    const Result question = run(QStringLiteral(CLI_PATH), {"run", "--home", home.dir.path(), "--text",
+                                                            "{/BTCH.ASK.CONT Go?}yes", "--answer", "no", "--json"});
+    const QJsonObject asked = QJsonDocument::fromJson(question.out).object();
+    EXPECT_EQ(asked[QStringLiteral("typed")].toString(), QString());
+    EXPECT_EQ(asked[QStringLiteral("messages")].toArray().first().toObject()[QStringLiteral("kind")].toString(), QStringLiteral("question"));
+
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--text", "x", "--button", "a,b"}).exitCode, 2);
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--home", home.dir.path(), "--button", "Nope,none"}).exitCode, 1);
+
+    const Result commands = run(QStringLiteral(CLI_PATH), {"commands", "--json"});
+    ASSERT_EQ(commands.exitCode, 0);
+    bool loopEndBuilt = false, dateMissing = false;
+    for (const QJsonValue& v : QJsonDocument::fromJson(commands.out).array()) {
+        const QJsonObject c = v.toObject();
+        if (c[QStringLiteral("name")].toString() == QLatin1String("LOOP.END"))
+            loopEndBuilt = c[QStringLiteral("built")].toBool() && c[QStringLiteral("chain")].toInt() == 1;
+        if (c[QStringLiteral("name")].toString() == QLatin1String("DAT.DATE"))
+            dateMissing = !c[QStringLiteral("built")].toBool();
+    }
+    EXPECT_TRUE(loopEndBuilt);
+    EXPECT_TRUE(dateMissing);
+}

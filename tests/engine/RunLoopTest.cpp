@@ -253,3 +253,41 @@ TEST(RunLoop, NestedRunDuringAPauseFinishesFirst)
     f.run(QStringLiteral("outer1{/BTCH.DELAY 1}outer2"));
     EXPECT_EQ(f.typed(), QStringLiteral("outer1[inner]outer2"));
 }
+
+TEST(RunLoop, IgnoreAndAbortModesAndTheDatabaseBox)
+{
+    RunFixture f;
+    // A file command switches to abort mode when it starts; a failure then ends the run.
+    f.engine.registerHandler(QStringLiteral("CLIP.TXT.SAVE"), [](RunContext& run) { run.errorMode = RunContext::ErrorMode::Abort; });
+    f.engine.registerHandler(QStringLiteral("CLIP.IMG.LOAD"), [](RunContext& run) { run.fail(core::FileError::fileNotFound()); });
+    EXPECT_TRUE(f.run(QStringLiteral("a{/CLIP.IMG.LOAD x}b")).completed);  // ignore mode: skipped
+    EXPECT_EQ(f.typed(), QStringLiteral("ab"));
+    const RunOutcome aborted = f.run(QStringLiteral("c{/CLIP.TXT.SAVE f}d{/CLIP.IMG.LOAD x}e"));
+    EXPECT_FALSE(aborted.completed);
+    EXPECT_EQ(aborted.errorText, QStringLiteral("File not found (53)"));
+    EXPECT_EQ(f.typed(), QStringLiteral("abcd"));
+    ASSERT_FALSE(f.ui.shown().isEmpty());
+    EXPECT_EQ(f.ui.shown().back().title, QStringLiteral("Error Message"));
+
+    f.engine.registerHandler(QStringLiteral("DB.OPEN"), [](RunContext& run) {
+        run.databaseError = true;
+        run.databaseFailure = {3044, QStringLiteral("Not a valid path")};
+    });
+    const RunOutcome database = f.run(QStringLiteral("{/DB.OPEN x}never"));
+    EXPECT_FALSE(database.completed);
+    EXPECT_EQ(f.ui.shown().back().text, QStringLiteral("Not a valid path\rError-Code: 3044"));
+    EXPECT_EQ(f.typed(), QStringLiteral("abcd"));
+}
+
+TEST(RunLoop, ActivationStepCarriesOutWindowRequests)
+{
+    RunFixture f;
+    f.engine.registerHandler(QStringLiteral("APP.POS.ABS.LEFT"), [](RunContext& run) {
+        run.engine.state().placementRequest = QRect(10, 20, 300, 200);
+        run.engine.state().zOrderRequest = platform::ZOrder::Topmost;
+    });
+    f.run(QStringLiteral("{/APP.POS.ABS.LEFT 10}"));
+    EXPECT_EQ(f.desktop.windowRect(f.window).value_or(QRect()), QRect(10, 20, 300, 200));
+    EXPECT_TRUE(f.desktop.isTopmost(f.window));
+    EXPECT_FALSE(f.engine.state().placementRequest.has_value());
+}
