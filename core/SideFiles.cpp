@@ -68,6 +68,12 @@ bool readUserApplications(Session& session)
     return true;
 }
 
+UserAppEntry parseUserAppEntry(const QString& line)
+{
+    const QStringList parts = line.split(QLatin1Char('*'));
+    return {parts.value(0), parts.value(1), parts.mid(2).join(QLatin1Char('*'))};
+}
+
 int parseColors(const QString& text, Palette& palette, QString* problem)
 {
     LineReader reader(text);

@@ -20,6 +20,14 @@ struct UserAppContent {
 bool parseUserApplications(const QString& text, UserAppContent& content, FileError* error);
 bool readUserApplications(Session& session);  // shows the error box; false = program ends
 
+// One entry of the user application list: name "*" program, optionally "*" parameters.
+struct UserAppEntry {
+    QString name;
+    QString program;
+    QString parameters;
+};
+UserAppEntry parseUserAppEntry(const QString& line);
+
 // Palette entries 1..14 from Profiles/Colors.dat; stops silently at the first problem.
 // Returns the number of entries changed; *problem (when given) says why reading stopped early.
 int parseColors(const QString& text, Palette& palette, QString* problem = nullptr);

@@ -1,6 +1,7 @@
 #include "engine/MacroEngine.h"
 
 #include "core/Session.h"
+#include "core/SideFiles.h"
 #include "engine/DispatchTable.h"
 #include "engine/KeyText.h"
 #include "engine/TextScrambler.h"
@@ -211,13 +212,12 @@ void MacroEngine::applyUserApplication(RunContext& run)
     for (const QString& entry : session_.userApplications) {
         if (entry.isEmpty())
             break;
-        // An entry reads name*program[*parameter].
-        const QStringList parts = entry.split(QLatin1Char('*'));
-        if (parts.value(0) != wanted)
+        const core::UserAppEntry app = core::parseUserAppEntry(entry);
+        if (app.name != wanted)
             continue;
-        run.commandText = QStringLiteral("APP.OPEN ") + parts.value(1);
-        if (!parts.value(2).isEmpty())
-            run.commandText += QLatin1Char(',') + parts.value(2);
+        run.commandText = QStringLiteral("APP.OPEN ") + app.program;
+        if (!app.parameters.isEmpty())
+            run.commandText += QLatin1Char(',') + app.parameters;
         return;
     }
 }

@@ -1,0 +1,28 @@
+#include "engine/Params.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(Params, ReplaceAllFindParamEndAndNumbers)
+{
+    QString text = QStringLiteral("Cat cat CAT");
+    EXPECT_EQ(ReplaceAll(text, QStringLiteral("cat"), QStringLiteral("cats")).toStdString(), "cats cats cats");
+    QString amp = QStringLiteral("a&b");
+    EXPECT_EQ(ReplaceAll(amp, QString(), QStringLiteral(" and ")).toStdString(), "a and b");
+
+    EXPECT_EQ(FindParamEnd(QStringLiteral("abc}rest")), 3);
+    EXPECT_EQ(FindParamEnd(QStringLiteral("a{x}b}rest")), 5);  // groups in braces are skipped
+    EXPECT_EQ(FindParamEnd(QStringLiteral("a{x}{y}}")), 7);
+    EXPECT_EQ(FindParamEnd(QStringLiteral("open")), 4);       // nothing closes it: the end
+
+    const std::pair<const char*, double> lenient[] = {
+        {"12", 12}, {"  3.5x", 3.5}, {"word", 0}, {"&H1F", 31}, {"&hff", 255}, {"-2", -2}, {"1,5", 1}, {"", 0},
+    };
+    for (const auto& [in, value] : lenient)
+        EXPECT_DOUBLE_EQ(lenientNumber(QString::fromLatin1(in)), value) << in;
+    EXPECT_FALSE(strictNumber(QStringLiteral("12a")).has_value());
+    EXPECT_DOUBLE_EQ(strictNumber(QStringLiteral(" 2.5 ")).value_or(0), 2.5);
+    EXPECT_EQ(CommaToDot(QStringLiteral("1,5")), QStringLiteral("1.5"));
+    EXPECT_EQ(DotToComma(QStringLiteral("1.5")), QStringLiteral("1,5"));
+}
