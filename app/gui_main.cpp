@@ -4,8 +4,13 @@
 #include "core/Paths.h"
 #include "core/Session.h"
 #include "core/Startup.h"
+#include "engine/KeySender.h"
+#include "engine/MacroEngine.h"
 #include "panel/MessageBoxNotifier.h"
 #include "panel/StatusWindow.h"
+#include "panel/dialogs/QtRunUi.h"
+#include "panel/frmMain.h"
+#include "platform/x11/X11Desktop.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,9 +66,15 @@ int main(int argc, char* argv[])
     if (!core::RunStartup(session, core::joinArguments(arguments)))
         return 1;
 
-    panel::StatusWindow window(session, buildName);
     std::printf("%s\n", qPrintable(panel::startupSummary(session, buildName)));
     std::fflush(stdout);
-    window.show();
+
+    platform::x11::X11Desktop desktop;
+    panel::QtRunUi ui(session);
+    engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
+    ui.hooks.stopRequested = [&engine] { engine.state().stopRequest = true; };
+    ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
+    panel::frmMain panel(session, desktop, engine);
+    panel.load();
     return app.exec();
 }

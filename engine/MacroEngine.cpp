@@ -413,6 +413,13 @@ bool MacroEngine::typeResult(RunContext& run)
     if (typed.isEmpty() || typed == QLatin1String("{}") || (panel_.isOwnWindow && panel_.isOwnWindow(foreground)))
         return true;
     Pause(0.05);
+    // The window manager may still have been handling the click on the panel and taken
+    // the focus back during the pause: the keys must reach the target.
+    if (!run.skipActivation && run.target && desktop_.foregroundWindow() != run.target) {
+        desktop_.ForceFore(run.target);
+        if (panel_.isOwnWindow && panel_.isOwnWindow(desktop_.foregroundWindow()))
+            return true;
+    }
     const bool wait = state_.sendMode <= 1;
     sender_.SendKeyText(typed, wait);  // a malformed piece ends this text only
     if (state_.sendMode == 0 || state_.sendMode == 2)

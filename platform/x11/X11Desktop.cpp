@@ -199,14 +199,22 @@ bool X11Desktop::ForceFore(WindowId window)
     if (foregroundWindow() == window)
         return true;
     const bool managed = hasWindowManager(d->display, d->root, d->atoms);
+    int attempt = 0;
     const auto request = [&] {
-        if (managed) {
+        // A current server time lets the window manager see the request as newer than
+        // the user's last click (a zero time may be refused as focus stealing).
+        const Time now = serverTime();
+        if (managed && attempt % 2 == 0) {
             // Source indication 2: a pager-like request that window managers honour.
-            sendNetMessage(d->display, d->root, window, d->atoms.netActiveWindow, 2, CurrentTime, 0);
+            sendNetMessage(d->display, d->root, window, d->atoms.netActiveWindow, 2, static_cast<long>(now),
+                           static_cast<long>(foregroundWindow()));
         } else {
             XRaiseWindow(d->display, window);
-            XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
+            XSetInputFocus(d->display, window, RevertToParent, now);
+            if (managed)
+                sendNetMessage(d->display, d->root, window, d->atoms.netActiveWindow, 2, static_cast<long>(now), 0);
         }
+        ++attempt;
         XFlush(d->display);
     };
     const auto focusInside = [&] {
@@ -237,11 +245,33 @@ bool X11Desktop::ForceFore(WindowId window)
             request();
             nextRequest += 500;
         }
-        if (foregroundWindow() == window && focusInside())
-            return true;
+        if (foregroundWindow() == window && focusInside()) {
+            // A click on our panel may still be on its way to the window manager, which
+            // would then take the focus back: active twice in a row counts.
+            QThread::usleep(3000);
+            XSync(d->display, False);
+            if (foregroundWindow() == window && focusInside())
+                return true;
+            nextRequest = timer.elapsed();
+            continue;
+        }
         QThread::usleep(500);
     }
     return false;
+}
+
+unsigned long X11Desktop::serverTime()
+{
+    // A zero-length change of a property on a window of ours comes back with the time.
+    if (!d->timeWindow) {
+        d->timeWindow = XCreateSimpleWindow(d->display, d->root, -10, -10, 1, 1, 0, 0, 0);
+        XSelectInput(d->display, d->timeWindow, PropertyChangeMask);
+    }
+    const Atom atom = XInternAtom(d->display, "_TIPPOMATIC_TIME", False);
+    XChangeProperty(d->display, d->timeWindow, atom, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event;
+    XWindowEvent(d->display, d->timeWindow, PropertyChangeMask, &event);
+    return event.xproperty.time;
 }
 
 std::optional<QRect> X11Desktop::windowRect(WindowId window)

@@ -57,6 +57,8 @@ public:
 
     // Releases every key this program pressed and still holds (also run at exit).
     void releasePressedKeys();
+    // The X server's current time (one round trip).
+    unsigned long serverTime();
 
     struct Private;
 

@@ -64,5 +64,6 @@ struct platform::x11::X11Desktop::Private {
     int64_t keymapQueriedAtNs = -1;
     int64_t pointerQueriedAtNs = -1;
     uint64_t clipboardSequence = 0;
+    Window timeWindow = 0;  // receives the property changes that tell the server time
     std::unique_ptr<QObject> clipboardWatch = std::make_unique<QObject>();  // ends the watch with us
 };

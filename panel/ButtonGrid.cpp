@@ -1,0 +1,129 @@
+#include "panel/ButtonGrid.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace panel {
+
+namespace {
+QRect toPixels(const QRect& twips)
+{
+    return QRect(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel, (twips.width() + kTwipsPerPixel - 1) / kTwipsPerPixel,
+                 (twips.height() + kTwipsPerPixel - 1) / kTwipsPerPixel);
+}
+QLine toPixels(const QLine& twips) { return QLine(twips.p1() / kTwipsPerPixel, twips.p2() / kTwipsPerPixel); }
+}  // namespace
+
+ButtonGrid::ButtonGrid(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+}
+
+void ButtonGrid::setMatrix(const MatrixLayout& layout, std::array<ButtonLook, core::kButtonCount> looks, const QColor& graphics,
+                           const QFont& font)
+{
+    layout_ = layout;
+    looks_ = std::move(looks);
+    graphics_ = graphics;
+    feedback_.clear();
+    setFont(font);
+    setFixedSize(sizeHint());
+    update();
+}
+
+void ButtonGrid::setFeedback(int button, const QColor& colour)
+{
+    if (colour.isValid())
+        feedback_.insert(button, colour);
+    else
+        feedback_.remove(button);
+    update(buttonRectPixels(button));
+}
+
+QSize ButtonGrid::sizeHint() const
+{
+    return QSize(layout_.clientTwips.width() / kTwipsPerPixel, layout_.clientTwips.height() / kTwipsPerPixel);
+}
+
+QRect ButtonGrid::buttonRectPixels(int button) const
+{
+    return button >= 0 && button < core::kButtonCount ? toPixels(layout_.buttons[button]) : QRect();
+}
+
+int ButtonGrid::buttonAt(const QPoint& pixel) const
+{
+    return layout_.buttonAt(pixel * kTwipsPerPixel + QPoint(kTwipsPerPixel / 2, kTwipsPerPixel / 2));
+}
+
+void ButtonGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), graphics_);
+    for (int b : layout_.paintOrder) {
+        if (!layout_.visible[b])
+            continue;
+        const ButtonLook& look = looks_[b];
+        const QRect r = buttonRectPixels(b);
+        const QColor background = feedback_.value(b, look.background);
+        if (look.picture.isNull() || feedback_.contains(b))
+            painter.fillRect(r, background);
+        else
+            painter.fillRect(r, graphics_);
+        if (!look.picture.isNull()) {
+            // Unscaled, shrunk to fit, centred and standing on the bottom edge.
+            QSize size = look.picture.size();
+            if (size.width() > r.width())
+                size.setWidth(r.width());
+            if (size.height() > r.height())
+                size.setHeight(r.height());
+            const QRect target(r.left() + (r.width() - size.width()) / 2, r.bottom() - size.height() + 1, size.width(), size.height());
+            painter.drawPixmap(target, look.picture);
+        }
+        if (!look.caption.isEmpty()) {
+            painter.setPen(look.text);
+            const QRect textRect = r.adjusted(2, 1, -3, -2);
+            painter.drawText(textRect, (look.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter | Qt::TextSingleLine,
+                             look.caption);
+        }
+    }
+    painter.setPen(palette().color(QPalette::Shadow));
+    for (const QLine& line : layout_.darkLines)
+        painter.drawLine(toPixels(line));
+    painter.setPen(Qt::white);
+    for (const QLine& line : layout_.lightLines)
+        painter.drawLine(toPixels(line));
+}
+
+void ButtonGrid::mousePressEvent(QMouseEvent* event)
+{
+    pressedButton_ = buttonAt(event->position().toPoint());
+    if (pressedButton_ >= 0)
+        emit pressed(pressedButton_, event->button(), event->modifiers());
+}
+
+void ButtonGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int button = pressedButton_;
+    pressedButton_ = -1;
+    if (button >= 0)
+        emit released(button, event->button(), event->modifiers());
+}
+
+bool ButtonGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int b = buttonAt(help->pos());
+        if (b >= 0 && !looks_[b].toolTip.isEmpty())
+            QToolTip::showText(help->globalPos(), looks_[b].toolTip, this, buttonRectPixels(b));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace panel

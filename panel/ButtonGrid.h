@@ -1,0 +1,54 @@
+#pragma once
+// The button matrix drawn as one widget: the layout comes from computeMatrix, this
+// widget paints it, answers tool tips and turns mouse events into button events.
+#include "core/ProfileStore.h"
+#include "panel/MatrixGeometry.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+namespace panel {
+
+struct ButtonLook {
+    QString caption;
+    bool leftAligned = false;
+    bool used = false;
+    QColor background;
+    QColor text;
+    QPixmap picture;  // null: none
+    QString toolTip;
+};
+
+class ButtonGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit ButtonGrid(QWidget* parent = nullptr);
+
+    void setMatrix(const MatrixLayout& layout, std::array<ButtonLook, core::kButtonCount> looks, const QColor& graphics,
+                   const QFont& font);
+    // Press feedback colour (invalid: the button's own colour).
+    void setFeedback(int button, const QColor& colour);
+    int buttonAt(const QPoint& pixel) const;
+    QRect buttonRectPixels(int button) const;
+    QSize sizeHint() const override;
+
+signals:
+    void pressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
+    void released(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    MatrixLayout layout_;
+    std::array<ButtonLook, core::kButtonCount> looks_;
+    QColor graphics_;
+    QHash<int, QColor> feedback_;
+    int pressedButton_ = -1;
+};
+
+}  // namespace panel

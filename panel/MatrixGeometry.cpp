@@ -1,0 +1,155 @@
+#include "panel/MatrixGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace panel {
+
+std::array<int, 4> effectiveMatrix(const core::Profile& profile)
+{
+    const int stored[4] = {profile.columns(), profile.rows(), profile.WidthStep, profile.HeightStep};
+    std::array<int, 4> out{};
+    for (int i = 0; i < 4; ++i)
+        out[i] = profile.MatrixOverride[i] != 0 ? profile.MatrixOverride[i] - 1 : stored[i];
+    out[0] = std::clamp(out[0], 1, core::kMatrixColumns);
+    out[1] = std::clamp(out[1], 1, core::kMatrixRows);
+    out[2] = std::max(out[2], 0);
+    out[3] = std::max(out[3], 0);
+    return out;
+}
+
+int MatrixLayout::buttonAt(const QPoint& twips) const
+{
+    for (auto it = paintOrder.rbegin(); it != paintOrder.rend(); ++it)
+        if (visible[*it] && buttons[*it].contains(twips))
+            return *it;
+    return -1;
+}
+
+MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
+{
+    MatrixLayout m;
+    const auto [columns, rows, w, h] = effectiveMatrix(profile);
+    m.columns = columns;
+    m.rows = rows;
+    m.widthStep = w;
+    m.heightStep = h;
+    const int pitchX = w * 60 + 360, pitchY = h * 60 + 240;
+    const int buttonW = w * 60 + 375, buttonH = h * 60 + 255;
+    m.clientTwips = QSize(columns * pitchX, rows * (h * 60 + 241));
+
+    for (int r = 0; r < core::kMatrixRows; ++r)
+        for (int c = 0; c < core::kMatrixColumns; ++c) {
+            const int b = core::buttonIndex(r, c);
+            m.buttons[b] = QRect(c * pitchX, r * pitchY, buttonW, buttonH);
+            m.visible[b] = r < rows && c < columns;
+        }
+
+    // Separator lines: light along the lower/right edge of each row/column, dark beside.
+    for (int r = 0; r < rows; ++r) {
+        const int y = r * pitchY + buttonH - 30;
+        m.lightLines.emplace_back(0, y, m.clientTwips.width(), y);
+        m.darkLines.emplace_back(0, y - 20, m.clientTwips.width(), y - 20);
+    }
+    for (int c = 0; c < columns; ++c) {
+        const int x = c * pitchX + buttonW - 20;
+        m.lightLines.emplace_back(x, 0, x, m.clientTwips.height());
+        m.darkLines.emplace_back(x - 10, 0, x - 10, m.clientTwips.height());
+    }
+    m.lightLines.emplace_back(0, 0, m.clientTwips.width(), 0);
+    m.lightLines.emplace_back(0, 0, 0, m.clientTwips.height());
+
+    // Spanning buttons lie over the neighbour they cover, visited from the last one.
+    std::vector<int> front, covered;
+    if (!in.borderless) {
+        for (int b = core::kButtonCount - 1; b >= 0; --b) {
+            const core::Button& button = profile.Buttons[b];
+            if (!m.visible[b] || (!button.DoubleWidth && !button.DoubleHeight))
+                continue;
+            QRect& rect = m.buttons[b];
+            rect.translate(10, 0);
+            rect.setWidth(rect.width() - 30);
+            const auto cover = [&](int under) {
+                m.buttons[under] = QRect(rect.left(), rect.top(), rect.width() - 20, rect.height() - 20);
+                covered.push_back(under);
+                if (in.hasPicture[b])
+                    m.coveredByPictureSpan.push_back(under);
+            };
+            if (button.DoubleWidth) {
+                rect.setWidth(rect.width() * 2);
+                rect.setHeight(rect.height() - 50);
+                if (b < core::kButtonCount - 1 && (b + 1) % core::kMatrixColumns != 0)
+                    cover(b + 1);
+            }
+            if (button.DoubleHeight) {
+                rect.setHeight(rect.height() * 2 - 60);
+                rect.setWidth(rect.width() - 10);
+                if (b < core::kButtonCount - core::kMatrixColumns)
+                    cover(b + core::kMatrixColumns);
+            }
+            if (button.DoubleWidth && button.DoubleHeight) {
+                rect.setHeight(rect.height() + 100);
+                rect.setWidth(rect.width() + 10);
+            }
+            front.push_back(b);
+        }
+    }
+    std::vector<bool> placed(core::kButtonCount, false);
+    for (int b : covered)
+        if (!placed[b]) {
+            m.paintOrder.push_back(b);
+            placed[b] = true;
+        }
+    for (int b = 0; b < core::kButtonCount; ++b)
+        if (!placed[b] && std::find(front.begin(), front.end(), b) == front.end()) {
+            m.paintOrder.push_back(b);
+            placed[b] = true;
+        }
+    for (auto it = front.rbegin(); it != front.rend(); ++it)
+        if (!placed[*it]) {
+            m.paintOrder.push_back(*it);
+            placed[*it] = true;
+        }
+
+    if (in.arrangeMode)
+        return m;
+
+    // Position: an explicit request, else where the profile was last shown, else its anchors.
+    const QSize window = m.clientTwips + in.frameTwips;
+    const QSize screen = in.screenTwips;
+    QPoint position;
+    if (in.explicitPosition) {
+        position = *in.explicitPosition;
+    } else if (profile.LastPosition[0] >= 1 || profile.LastPosition[1] >= 1) {
+        position = QPoint(profile.LastPosition[1], profile.LastPosition[0]);
+    } else {
+        int top = 0, left = 0;
+        if (profile.PlacementMode == 0) {
+            top = screen.height() - profile.anchorTop();
+            left = profile.anchorLeft();
+        } else {
+            top = profile.PlacementTop < 0 ? static_cast<int>(std::abs(profile.PlacementTop))
+                                           : static_cast<int>(screen.height() - profile.PlacementTop);
+            if (profile.PlacementLeft < 0)
+                left = static_cast<int>(std::abs(profile.PlacementLeft));
+            else if (profile.PlacementLeft != 1)
+                left = static_cast<int>(screen.width() - profile.PlacementLeft);
+            else
+                left = screen.width() / 2 - window.width() / 2;  // exactly 1: centred
+        }
+        top = std::clamp(top, 0, std::max(0, screen.height() - window.height()));
+        left = std::clamp(left, 0, std::max(0, screen.width() - window.width()));
+        position = QPoint(left, top);
+    }
+    if (!in.borderless) {
+        if (position.x() + window.width() > screen.width())
+            position.setX(screen.width() - window.width());
+        if (position.y() + window.height() > screen.height())
+            position.setY(screen.height() - window.height());
+    }
+    m.windowTwips = position;
+    m.positionSet = true;
+    return m;
+}
+
+}  // namespace panel

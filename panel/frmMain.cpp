@@ -1,0 +1,431 @@
+#include "panel/frmMain.h"
+
+#include "core/ConfigFile.h"
+#include "core/Numbers.h"
+#include "core/Paths.h"
+#include "core/RunState.h"
+#include "core/Session.h"
+#include "core/Startup.h"
+#include "engine/MacroEngine.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace panel {
+
+namespace {
+
+QColor toColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+constexpr int kTrackingMs = 50;
+constexpr int kHoldMs = 750;
+const QColor kLeftFeedback(0xFF, 0x00, 0xFF);
+const QColor kRightFeedback(0x80, 0x80, 0xFF);
+
+}  // namespace
+
+frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::MacroEngine& engine, QWidget* parent)
+    : QWidget(parent), session_(session), desktop_(desktop), engine_(engine), clipboardHistory_(core::kClipboardHistoryLimit)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (!session_.store.settings.TaskbarButton)
+        flags |= Qt::Tool;  // no taskbar button unless asked for
+    setWindowFlags(flags);
+    setObjectName(QStringLiteral("frmMain"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    grid_ = new ButtonGrid(this);
+    layout->addWidget(grid_);
+    connect(grid_, &ButtonGrid::pressed, this, &frmMain::onPressed);
+    connect(grid_, &ButtonGrid::released, this, &frmMain::onReleased);
+
+    holdTimer_.setSingleShot(true);
+    holdTimer_.setInterval(kHoldMs);
+    connect(&holdTimer_, &QTimer::timeout, this, &frmMain::onHold);
+    tickTimer_.setInterval(kTrackingMs);
+    connect(&tickTimer_, &QTimer::timeout, this, &frmMain::onTick);
+
+    auto& hooks = engine_.panel();
+    hooks.isOwnWindow = [this](platform::WindowId w) { return isOwnWindow(w); };
+    hooks.activatePanel = [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    };
+    hooks.panelTakesFocus = hooks.activatePanel;
+    hooks.rebuildMatrix = [this] { MakeMatrix(); };
+}
+
+frmMain::~frmMain()
+{
+    auto& hooks = engine_.panel();
+    hooks = {};
+}
+
+bool frmMain::isOwnWindow(platform::WindowId window) const
+{
+    return window != 0 && window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId());
+}
+
+void frmMain::load()
+{
+    if (!session_.run.EndUserMode)
+        buildTray();
+    autoExecuteProfile_ = 0;
+    MakeMatrix();
+    show();
+    MakeMatrix();  // the frame is known once shown
+    tickTimer_.start();
+    startClick();
+}
+
+std::array<ButtonLook, core::kButtonCount> frmMain::buttonLooks(const MatrixInputs& inputs) const
+{
+    const core::Store& store = session_.store;
+    const int p = session_.run.currentProfile;
+    const core::Profile& profile = store.profiles[p];
+    std::array<ButtonLook, core::kButtonCount> looks;
+    for (int b = 0; b < core::kButtonCount; ++b) {
+        const core::Button& button = profile.Buttons[b];
+        ButtonLook& look = looks[b];
+        if (inputs.hasPicture[b])
+            look.picture = QPixmap(core::ResolvePath(session_.home, QStringLiteral("Profiles/Images/") + button.ImageFile));
+        look.caption = button.Caption;
+        if (button.Caption.isEmpty() && (!button.LeftMacro.isEmpty() || !button.RightMacro.isEmpty()) && look.picture.isNull()) {
+            look.caption = button.LeftMacro.trimmed();
+            look.leftAligned = true;
+        }
+        if (!button.ToolTip.isEmpty() && store.settings.YellowToolTips)
+            look.toolTip = QLatin1Char(' ') + button.ToolTip + QLatin1Char(' ');
+        look.used = !look.caption.isEmpty() || core::leadingInt(button.BackColour) != 0 || !button.ImageFile.isEmpty();
+        look.background = toColour(look.used ? core::buttonBackColour(store, p, b)
+                                             : core::paletteColour(store.palette, profile.EmptyColour, 0xFFFFFF));
+        look.text = toColour(core::buttonTextColour(store, p, b));
+    }
+    return looks;
+}
+
+void frmMain::MakeMatrix()
+{
+    if (building_)
+        return;
+    building_ = true;
+    core::Store& store = session_.store;
+    const int p = std::clamp(session_.run.currentProfile, 0, core::kProfileCount - 1);
+    core::Profile& profile = store.profiles[p];
+
+    MatrixInputs inputs;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
+    inputs.screenTwips = screenRect.size() * kTwipsPerPixel;
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 24);
+    inputs.frameTwips = frame * kTwipsPerPixel;
+    inputs.arrangeMode = session_.run.ArrangeMode;
+    for (int b = 0; b < core::kButtonCount; ++b) {
+        const QString name = profile.Buttons[b].ImageFile.isEmpty() ? QStringLiteral("0") : profile.Buttons[b].ImageFile;
+        inputs.hasPicture[b] = QFileInfo(core::ResolvePath(session_.home, QStringLiteral("Profiles/Images/") + name)).isFile();
+    }
+    const MatrixLayout layout = computeMatrix(profile, inputs);
+    // A button covered by a spanning picture takes the panel colour (and keeps it).
+    for (int b : layout.coveredByPictureSpan)
+        profile.Buttons[b].BackColour = QString::number(profile.GraphicsColour);
+
+    const core::CaptionFont captionFont = core::resolveCaptionFont(store, p);
+    QFont font(captionFont.name);
+    if (captionFont.size > 0)
+        font.setPointSize(captionFont.size);
+    font.setBold(captionFont.bold);
+    font.setItalic(captionFont.italic);
+    grid_->setMatrix(layout, buttonLooks(inputs), toColour(core::paletteColour(store.palette, profile.GraphicsColour, 0xFFFFFF)),
+                     font);
+    setWindowTitle(profile.Name);
+    adjustSize();
+    if (layout.positionSet)
+        move(screenRect.topLeft() + layout.windowTwips / kTwipsPerPixel);
+    refreshTray();
+
+    // Buttons marked to run themselves run once whenever another profile comes up.
+    if (p != autoExecuteProfile_) {
+        autoExecuteProfile_ = p;
+        const QString name = profile.Name;
+        for (int b = 0; b < core::kButtonCount; ++b)
+            for (int field : {2, 3})
+                if (profile.Buttons[b].field(field).contains(QLatin1String("{/ME.AUTOEXECUTE}")))
+                    runButtonByName(name, profile.Buttons[b].Caption, field - 1);
+    }
+    building_ = false;
+}
+
+void frmMain::switchProfile(int profile)
+{
+    if (profile < 0 || profile >= core::kProfileCount)
+        return;
+    session_.run.currentProfile = profile;
+    MakeMatrix();
+}
+
+void frmMain::onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers)
+{
+    engine_.state().breakRequest = true;  // a press ends a single-step wait
+    const bool right = mouseButton == Qt::RightButton;
+    grid_->setFeedback(button, right ? kRightFeedback : kLeftFeedback);
+    session_.run.currentButton = button;
+    const core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
+    if (right && b.RightMacro.isEmpty() && !session_.run.ArrangeMode && !session_.run.EndUserMode) {
+        showQuickMenu(button);
+        grid_->setFeedback(button, QColor());
+    }
+    if (!(right ? b.RightMacro : b.LeftMacro).isEmpty()) {
+        pressedMouseButton_ = right ? 2 : 1;
+        holdTimer_.start();
+    }
+    repeatDone_ = false;
+}
+
+void frmMain::onReleased(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers)
+{
+    clickButton(button, mouseButton == Qt::RightButton ? 2 : 1, modifiers);
+}
+
+void frmMain::onHold()
+{
+    holdTimer_.stop();
+    const int button = session_.run.currentButton;
+    while (desktop_.isKeyDown(platform::kVkLeftButton) || desktop_.isKeyDown(platform::kVkRightButton)) {
+        clickButton(button, pressedMouseButton_);
+        engine_.Pause(0.05);
+    }
+    repeatDone_ = true;
+}
+
+void frmMain::clickButton(int button, int mouseButton, Qt::KeyboardModifiers modifiers)
+{
+    holdTimer_.stop();
+    if (repeatDone_) {
+        repeatDone_ = false;
+        return;
+    }
+    if (modifiers & Qt::ShiftModifier)
+        mouseButton = 2;
+    if (!session_.run.ArrangeMode && !automaticClick_)
+        grid_->setFeedback(button, QColor());
+    session_.run.currentButton = button;
+    session_.run.currentMouseButton = mouseButton;
+    if (session_.run.ArrangeMode)
+        return;  // the button editor takes the click
+    const QPoint clickTwips = QCursor::pos() * kTwipsPerPixel;
+    const platform::WindowId target = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
+    const QString macro = session_.store.profiles[session_.run.currentProfile].Buttons[button].field(mouseButton + 1);
+    if (macro.isEmpty() || (modifiers & Qt::ControlModifier))
+        return;  // opens the button editor once it exists
+    engine_.run(macro, target, clickTwips);
+}
+
+bool frmMain::runButtonByName(const QString& profileName, const QString& caption, int mouseButton)
+{
+    const auto& profiles = session_.store.profiles;
+    for (int p = 0; p < core::kProfileCount; ++p) {
+        if (profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int b = 0; b < core::kButtonCount; ++b)
+            if (profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0) {
+                const int savedProfile = session_.run.currentProfile;
+                session_.run.currentProfile = p;
+                clickButton(b, mouseButton);
+                session_.run.currentProfile = savedProfile;
+                return true;
+            }
+    }
+    return false;
+}
+
+void frmMain::startClick()
+{
+    if (!core::startClickDue(session_))
+        return;
+    auto& s = session_.store.settings;
+    const int savedProfile = session_.run.currentProfile, savedButton = session_.run.currentButton;
+    session_.run.currentProfile = s.AutoClickProfile - 1;
+    const int button = s.AutoClickButton - 1;
+    const bool tour = session_.store.profiles[session_.run.currentProfile].Buttons[button].LeftMacro.startsWith(
+        QLatin1String("{/ME.TOUR}"));
+    automaticClick_ = true;
+    clickButton(button, 1);
+    automaticClick_ = false;
+    session_.run.currentProfile = savedProfile;
+    session_.run.currentButton = savedButton;
+    if (tour) {
+        // A tour runs once.
+        s.AutoClickOn = s.AutoClickProfile = s.AutoClickButton = 0;
+        core::WriteConfiguration(session_);
+    }
+}
+
+void frmMain::onTick()
+{
+    const auto own = [this](platform::WindowId w) { return isOwnWindow(w); };
+    if (session_.store.settings.ClipboardHistoryScan == 1)
+        clipboardHistory_.observe(desktop_.clipboardText());
+    history_.observe(desktop_.foregroundWindow(), own);
+    if (isVisible() && !isMinimized() && !session_.run.Borderless && !session_.store.settings.EdgeHideFollow) {
+        const QPoint at = (frameGeometry().topLeft() - (screen() ? screen()->geometry().topLeft() : QPoint())) * kTwipsPerPixel;
+        auto& last = session_.store.profiles[session_.run.currentProfile].LastPosition;
+        last = {at.y(), at.x()};
+    }
+    engine_.tick();
+}
+
+void frmMain::buildTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    tray_ = new QSystemTrayIcon(this);
+    tray_->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
+    trayMenu_ = new QMenu(this);
+    tray_->setContextMenu(trayMenu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger) {
+            engine_.state().breakRequest = true;
+            isVisible() && !isMinimized() ? hideToTray() : showFromTray();
+        }
+    });
+    tray_->show();
+}
+
+void frmMain::refreshTray()
+{
+    if (!tray_)
+        return;
+    const auto& profiles = session_.store.profiles;
+    tray_->setToolTip(QStringLiteral("Tippomatic %1 - %2").arg(core::kProgramVersion, profiles[session_.run.currentProfile].Name));
+    trayMenu_->clear();
+    for (int p = 0; p < core::kProfileCount; ++p) {
+        QAction* action = trayMenu_->addAction(profiles[p].Name, this, [this, p] { switchProfile(p); });
+        action->setCheckable(true);
+        action->setChecked(p == session_.run.currentProfile);
+    }
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(session_.text(27).isEmpty() ? QStringLiteral("Open") : session_.text(27), this, &frmMain::showFromTray);
+    trayMenu_->addAction(session_.text(25).isEmpty() ? QStringLiteral("Hide") : session_.text(25), this, &frmMain::hideToTray);
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(session_.text(28).isEmpty() ? QStringLiteral("Quit") : session_.text(28), this, &frmMain::quit);
+}
+
+void frmMain::hideToTray()
+{
+    // Without a tray the panel is minimised instead, so it can never get lost.
+    if (tray_ && tray_->isVisible())
+        hide();
+    else
+        showMinimized();
+}
+
+void frmMain::showFromTray()
+{
+    showNormal();
+    raise();
+}
+
+void frmMain::quit()
+{
+    quitting_ = true;
+    engine_.state().quitPending = true;
+    close();
+    QApplication::quit();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!quitting_ && session_.run.EndUserMode) {
+        desktop_.beep();
+        event->ignore();
+        return;
+    }
+    if (!quitting_ && session_.store.settings.CloseHides) {
+        hideToTray();
+        event->ignore();
+        return;
+    }
+    if (tray_)
+        tray_->hide();
+    event->accept();
+    QApplication::quit();
+}
+
+void frmMain::showQuickMenu(int button)
+{
+    core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
+    const QString clip = desktop_.clipboardText();
+    const bool canPaste = !clip.isEmpty() && clip != b.LeftMacro;
+    const auto commit = [this] {
+        MakeMatrix();
+        core::WriteConfiguration(session_);
+    };
+    const auto tip = [](QString text) {
+        text = text.left(50);
+        text.remove(QLatin1Char('\r'));
+        text.remove(QLatin1Char('\n'));
+        return text.isEmpty() ? QStringLiteral("?") : text;
+    };
+    QMenu menu(this);
+    QAction* pasteText = menu.addAction(QStringLiteral("Paste text"), this, [&] {
+        b.LeftMacro = clip;
+        b.ToolTip = tip(clip);
+        b.Caption = clip.trimmed().left(3).toLower();
+        commit();
+    });
+    pasteText->setEnabled(canPaste);
+    const QString lower = clip.toLower();
+    QAction* pasteUrl = menu.addAction(QStringLiteral("Paste url"), this, [&] {
+        b.LeftMacro = QStringLiteral("{HOLD.CONTROL}o") + clip + QStringLiteral("{KEY.ENTER}");
+        b.ToolTip = tip(clip);
+        QString name = clip;
+        for (const char* prefix : {"http://", "www.", "ftp://"})
+            if (name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+                name = name.mid(int(strlen(prefix)));
+        b.Caption = name.left(3).toLower();
+        commit();
+    });
+    pasteUrl->setEnabled(canPaste
+                         && (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("ftp://"))
+                             || lower.startsWith(QLatin1String("www"))));
+    const QString rich = desktop_.clipboardRichText();
+    QAction* pasteRich = menu.addAction(QStringLiteral("Paste doc/rich"), this, [&] {
+        b.LeftMacro = QStringLiteral("{/RICH.BEGIN}") + rich + QStringLiteral("{/RICH.END}");
+        b.Caption = QStringLiteral("rich");
+        b.ToolTip = QStringLiteral("Rich-Text");
+        commit();
+    });
+    pasteRich->setEnabled(canPaste && !rich.isEmpty());
+    const bool isPath = QFileInfo(clip).isAbsolute() && QFileInfo::exists(clip);
+    QAction* pasteFile = menu.addAction(QStringLiteral("Paste file"), this, [&] {
+        b.ToolTip = clip;
+        b.LeftMacro = QStringLiteral("{/APP.OPEN ") + clip + QLatin1Char('}');
+        b.Caption = QFileInfo(clip).fileName().left(4);
+        commit();
+    });
+    pasteFile->setEnabled(canPaste && isPath);
+    menu.addSeparator();
+    QAction* clear = menu.addAction(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), this, [&] {
+        b.Caption.clear();
+        b.ToolTip.clear();
+        b.LeftMacro.clear();
+        commit();
+    });
+    clear->setEnabled(!b.Caption.isEmpty() || !b.LeftMacro.isEmpty());
+    QAction* edit = menu.addAction(session_.text(19).isEmpty() ? QStringLiteral("Keys Edit") : session_.text(19));
+    edit->setEnabled(false);  // the button editor comes with its own window
+    menu.exec(QCursor::pos());
+}
+
+}  // namespace panel

@@ -1,0 +1,80 @@
+#pragma once
+// The panel window: the button matrix of the current profile, always on top; clicks
+// run the button's macro into the window used before; the tray icon and its menu.
+#include "panel/ButtonGrid.h"
+#include "panel/ForegroundHistory.h"
+#include "platform/Desktop.h"
+
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+
+class QMenu;
+
+namespace core {
+struct Session;
+}
+namespace engine {
+class MacroEngine;
+}
+
+namespace panel {
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    frmMain(core::Session& session, platform::Desktop& desktop, engine::MacroEngine& engine, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Loads the panel: the matrix, the tray icon, the start click.
+    void load();
+    // Lays out and draws the current profile and places the window.
+    void MakeMatrix();
+    // The release handler: runs the button's macro (mouseButton 1 left, 2 right).
+    void clickButton(int button, int mouseButton, Qt::KeyboardModifiers modifiers = {});
+    // Runs the button of that profile and caption as if clicked.
+    bool runButtonByName(const QString& profileName, const QString& caption, int mouseButton);
+    void switchProfile(int profile);
+    bool isOwnWindow(platform::WindowId window) const;
+    void hideToTray();
+    void showFromTray();
+    void quit();
+
+    const ForegroundHistory& history() const { return history_; }
+    const ClipboardHistory& clipboardHistory() const { return clipboardHistory_; }
+    ButtonGrid* grid() const { return grid_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
+    void onReleased(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
+    void onHold();
+    void onTick();
+    void buildTray();
+    void refreshTray();
+    std::array<ButtonLook, core::kButtonCount> buttonLooks(const MatrixInputs& inputs) const;
+    void showQuickMenu(int button);
+    void startClick();
+
+    core::Session& session_;
+    platform::Desktop& desktop_;
+    engine::MacroEngine& engine_;
+    ButtonGrid* grid_ = nullptr;
+    QTimer tickTimer_;
+    QTimer holdTimer_;
+    ForegroundHistory history_;
+    ClipboardHistory clipboardHistory_;
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+    int pressedMouseButton_ = 1;
+    bool repeatDone_ = false;
+    bool automaticClick_ = false;
+    bool building_ = false;
+    bool quitting_ = false;
+    int autoExecuteProfile_ = 0;
+};
+
+}  // namespace panel
