@@ -87,6 +87,7 @@ QString usageText()
         "  run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
         "      [--clipboard TEXT] [--title TITLE] [--classic] [--json]\n"
         "           run a macro on a simulated desktop and print what the target received\n"
+        "  screenshot FILE.png [--window ID]  save the screen or one window as a picture\n"
         "  commands [--json]  every macro command name, its dispatch chain, and whether it is built\n"
         "  send [--classic] [--window ID | --title TEXT] [--wait] SENDSYNTAX\n"
         "           type a send-syntax text into the active window (or the window with that\n"

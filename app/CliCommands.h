@@ -16,5 +16,6 @@ QString usageText();
 int dump(const Options& options);
 int resave(const Options& options);
 int check(const Options& options);
+int screenshot(const QStringList& arguments);  // needs the window system
 
 }  // namespace cli

@@ -16,9 +16,9 @@ int main(int argc, char* argv[])
     // Typing needs the window system (the clipboard for pasted characters); the file
     // commands run anywhere.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "send") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "send") == 0 || std::strcmp(argv[1], "screenshot") == 0)) {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            std::fprintf(stderr, "tippomatic-cli send: no X display (DISPLAY is not set)\n");
+            std::fprintf(stderr, "tippomatic-cli %s: no X display (DISPLAY is not set)\n", argv[1]);
             return cli::Problems;
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
     const QString command = args.takeFirst();
     if (command == QLatin1String("send"))
         return cli::send(args);
+    if (command == QLatin1String("screenshot"))
+        return cli::screenshot(args);
     if (command == QLatin1String("run"))
         return cli::run(args);
     if (command == QLatin1String("commands"))

@@ -121,7 +121,7 @@ TEST(Gui, BothBuildsStartAndReportWhatTheyLoaded)
         process.kill();
         process.waitForFinished();
         EXPECT_TRUE(out.contains(("Home: " + home.dir.path()).toUtf8())) << out.constData();
-        EXPECT_TRUE(out.contains("Profile 1 \"Getting started\": 7 buttons")) << out.constData();
+        EXPECT_TRUE(out.contains("Profile 1 \"Getting started\": 8 buttons")) << out.constData();
     }
 }
 
