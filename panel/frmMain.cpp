@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -99,7 +100,7 @@ std::array<ButtonLook, core::kButtonCount> frmMain::buttonLooks(const MatrixInpu
         const core::Button& button = profile.Buttons[b];
         ButtonLook& look = looks[b];
         if (inputs.hasPicture[b])
-            look.picture = QPixmap(core::ResolvePath(session_.home, QStringLiteral("Profiles/Images/") + button.ImageFile));
+            look.picture = QPixmap(picturePaths_[b]);
         look.caption = button.Caption;
         if (button.Caption.isEmpty() && (!button.LeftMacro.isEmpty() || !button.RightMacro.isEmpty()) && look.picture.isNull()) {
             look.caption = button.LeftMacro.trimmed();
@@ -131,9 +132,15 @@ void frmMain::MakeMatrix()
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 24);
     inputs.frameTwips = frame * kTwipsPerPixel;
     inputs.arrangeMode = session_.run.ArrangeMode;
+    // One look at the picture folder serves all buttons (names match in any letter case).
+    const QString imagesFolder = core::ResolvePath(session_.home, QStringLiteral("Profiles/Images"));
+    QHash<QString, QString> pictures;
+    for (const QString& file : QDir(imagesFolder).entryList(QDir::Files))
+        pictures.insert(file.toLower(), imagesFolder + QLatin1Char('/') + file);
     for (int b = 0; b < core::kButtonCount; ++b) {
         const QString name = profile.Buttons[b].ImageFile.isEmpty() ? QStringLiteral("0") : profile.Buttons[b].ImageFile;
-        inputs.hasPicture[b] = QFileInfo(core::ResolvePath(session_.home, QStringLiteral("Profiles/Images/") + name)).isFile();
+        picturePaths_[b] = pictures.value(name.toLower());
+        inputs.hasPicture[b] = !picturePaths_[b].isEmpty();
     }
     const MatrixLayout layout = computeMatrix(profile, inputs);
     // A button covered by a spanning picture takes the panel colour (and keeps it).

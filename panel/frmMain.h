@@ -75,6 +75,7 @@ private:
     bool building_ = false;
     bool quitting_ = false;
     int autoExecuteProfile_ = 0;
+    std::array<QString, core::kButtonCount> picturePaths_;
 };
 
 }  // namespace panel

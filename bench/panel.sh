@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Panel figures on a virtual display with a full configuration: start-up until the
+# panel is shown, idle CPU and memory, and click-to-first-key latency.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >/dev/null
+./build/bench/bench_panel
+export E2E_TARGET=$PWD/build/tests/e2e/target/e2e_target
+source tests/e2e/lib.sh
+e2e_start_display
+home=$WORK/home
+./build/bench/bench_config --fixture "$home"
+cp data/Profiles/Language.txt data/Profiles/UserApp.dat "$home/Profiles/"
+box=$(e2e_start_target box)
+
+starts=()
+for run in 1 2 3 4 5; do
+  start=$(date +%s%N)
+  TIPPOMATIC_HOME=$home ./build/app/tippomatic >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --name '^Office profile 1$' >/dev/null 2>&1; do sleep 0.005; done
+  starts+=($(( ($(date +%s%N) - start) / 1000000 )))
+  [ $run -lt 5 ] && { kill $pid; wait $pid 2>/dev/null; }
+done
+echo "start-up until the panel is shown (ms): $(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p) median of ${starts[*]}"
+
+ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
+t0=$(ticks); sleep 30; t1=$(ticks)
+hz=$(getconf CLK_TCK)
+echo "idle for 30 s: $(echo "scale=3; 100 * ($t1 - $t0) / $hz / 30" | bc) % of one core; resident memory $(awk '/VmRSS/{print $2/1024 " MB"}' /proc/$pid/status)"
+
+panel=$(xdotool search --name '^Office profile 1$' | head -1)
+read -r x y < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+lat=()
+for run in 1 2 3 4 5; do
+  e2e_activate "$box"
+  before=$(stat -c %s "$WORK/box.txt")
+  xdotool mousemove $((x + 12)) $((y + 8))
+  start=$(date +%s%N)
+  xdotool click 1
+  until [ "$(stat -c %s "$WORK/box.txt")" -gt "$before" ]; do sleep 0.001; done
+  lat+=($(( ($(date +%s%N) - start) / 1000000 )))
+  sleep 0.5
+done
+echo "click to first key in the target (ms): $(printf '%s\n' "${lat[@]}" | sort -n | sed -n 3p) median of ${lat[*]}"
+kill $pid
