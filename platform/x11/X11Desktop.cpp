@@ -116,7 +116,20 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
     d->atoms.load(d->display);
     d->keyboard.display = d->display;
     int major = XkbMajorVersion, minor = XkbMinorVersion;
-    XkbQueryExtension(d->display, nullptr, nullptr, nullptr, &major, &minor);
+    XkbQueryExtension(d->display, nullptr, &d->xkbEventBase, nullptr, &major, &minor);
+    XSelectInput(d->display, d->root, PropertyChangeMask);
+    d->keyboard.drainEvents = [this](bool readConnection) {
+        while (XEventsQueued(d->display, readConnection ? QueuedAfterReading : QueuedAlready)) {
+            XEvent event;
+            XNextEvent(d->display, &event);
+            if (event.type == PropertyNotify) {
+                if (event.xproperty.window == d->root && event.xproperty.atom == d->atoms.netActiveWindow)
+                    d->activeKnown = false;
+            } else if (event.type == d->xkbEventBase) {
+                d->keyboard.stale = true;  // keymap or layout group changed
+            }
+        }
+    };
     XkbSelectEvents(d->display, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
                     XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
     // Layout group switches change which keys produce which characters.
@@ -147,9 +160,15 @@ WindowId X11Desktop::foregroundWindow()
 {
     if (!d->display)
         return 0;
+    d->keyboard.drainEvents(true);
+    if (d->activeKnown)
+        return d->activeCache;
     const auto active = windowProperty<Window>(d->display, d->root, d->atoms.netActiveWindow, XA_WINDOW);
-    if (!active.empty())
-        return active.front();
+    if (!active.empty()) {
+        d->activeCache = active.front();
+        d->activeKnown = true;
+        return d->activeCache;
+    }
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(d->display, &focus, &revert);

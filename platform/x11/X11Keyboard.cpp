@@ -119,13 +119,10 @@ void Keyboard::rebuild()
 
 void Keyboard::refresh(bool readConnection)
 {
-    // Our connection only listens for keymap and group changes. Reading the connection
-    // flushes it, so per-character lookups only look at what has arrived already.
-    while (XEventsQueued(display, readConnection ? QueuedAfterReading : QueuedAlready)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        stale = true;
-    }
+    // Reading the connection flushes it, so per-character lookups only look at what has
+    // arrived already.
+    if (drainEvents)
+        drainEvents(readConnection);
     if (stale)
         rebuild();
 }

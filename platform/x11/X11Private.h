@@ -8,6 +8,7 @@
 #include <memory>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Keyboard {
     unsigned int level3Mask = 0;
 
     void refresh(bool readConnection = true);  // re-read the keymap when it or the group changed
+    std::function<void(bool)> drainEvents;      // hands our connection's events to their owners
     void rebuild();
     KeyCode keycodeOfVk(int vk);
     void fakeKey(KeyCode keycode, bool down);
@@ -65,5 +67,10 @@ struct platform::x11::X11Desktop::Private {
     int64_t pointerQueriedAtNs = -1;
     uint64_t clipboardSequence = 0;
     Window timeWindow = 0;  // receives the property changes that tell the server time
+    int xkbEventBase = -1;
+    // The active window as last read; the window manager's change of it arrives as an
+    // event, so polling it costs no round trip while it stays the same.
+    bool activeKnown = false;
+    Window activeCache = 0;
     std::unique_ptr<QObject> clipboardWatch = std::make_unique<QObject>();  // ends the watch with us
 };
