@@ -2,6 +2,8 @@
 // How a macro run reaches the user: dialogs, message boxes, menus and the run's small
 // windows. The GUI program answers with Qt windows; tests and `tippomatic-cli run`
 // answer from a script.
+#include "core/Notifier.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +11,9 @@ namespace engine {
 
 class RunUi {
 public:
-    enum class Icon { None, Information, Warning, Critical, Question };
-    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
-    enum class Answer { Ok, Yes, No, Cancel };
+    using Icon = core::Notifier::Icon;
+    using Buttons = core::Notifier::Buttons;
+    using Answer = core::Notifier::Answer;
     static inline const QString kCancelled = QStringLiteral("{CANCEL}");
 
     virtual ~RunUi() = default;

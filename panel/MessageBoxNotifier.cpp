@@ -10,6 +10,7 @@ namespace {
 QMessageBox::Icon toIcon(core::Notifier::Icon icon)
 {
     switch (icon) {
+    case core::Notifier::Icon::None: return QMessageBox::NoIcon;
     case core::Notifier::Icon::Information: return QMessageBox::Information;
     case core::Notifier::Icon::Warning: return QMessageBox::Warning;
     case core::Notifier::Icon::Critical: return QMessageBox::Critical;
@@ -38,26 +39,30 @@ QString boxText(QString text)
 }
 }  // namespace
 
+core::Notifier::Answer showMessageBox(core::Notifier::Icon icon, const QString& title, const QString& text,
+                                      core::Notifier::Buttons buttons)
+{
+    QMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return core::Notifier::Answer::Yes;
+    case QMessageBox::No: return core::Notifier::Answer::No;
+    case QMessageBox::Ok: return core::Notifier::Answer::Ok;
+    default: return core::Notifier::Answer::Cancel;
+    }
+}
+
 void MessageBoxNotifier::message(Icon icon, const QString& title, const QString& text)
 {
     // Also on stderr: start-up errors stay readable in logs and without a visible screen.
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(boxText(text).replace(QLatin1Char('\n'), QStringLiteral(" | "))));
     std::fflush(stderr);
-    QMessageBox box(toIcon(icon), title, boxText(text), QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    showMessageBox(icon, title, text, Buttons::Ok);
 }
 
 core::Notifier::Answer MessageBoxNotifier::ask(Icon icon, const QString& title, const QString& text, Buttons buttons)
 {
-    QMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
-    }
+    return showMessageBox(icon, title, text, buttons);
 }
 
 void MessageBoxNotifier::beep() { QApplication::beep(); }

@@ -4,6 +4,10 @@
 
 namespace panel {
 
+// Shows a message box (always on top; CR and CR LF line breaks become LF) and returns the answer.
+core::Notifier::Answer showMessageBox(core::Notifier::Icon icon, const QString& title, const QString& text,
+                                      core::Notifier::Buttons buttons);
+
 class MessageBoxNotifier : public core::Notifier {
 public:
     void message(Icon icon, const QString& title, const QString& text) override;

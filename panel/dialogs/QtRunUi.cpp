@@ -14,42 +14,11 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "panel/MessageBoxNotifier.h"
+
 namespace panel {
 
 namespace {
-QMessageBox::Icon toIcon(engine::RunUi::Icon icon)
-{
-    using Icon = engine::RunUi::Icon;
-    switch (icon) {
-    case Icon::None: return QMessageBox::NoIcon;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons toButtons(engine::RunUi::Buttons buttons)
-{
-    using Buttons = engine::RunUi::Buttons;
-    switch (buttons) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-// Macro texts keep CR or CR LF line breaks; a message box wants LF.
-QString boxText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 // A window that was closed may wait for its deferred deletion; it counts as closed.
 template <typename Window>
 Window* openWindow(const QPointer<Window>& window)
@@ -111,14 +80,7 @@ QString QtRunUi::askCode()
 
 engine::RunUi::Answer QtRunUi::messageBox(Icon icon, const QString& title, const QString& text, Buttons buttons)
 {
-    QMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
-    }
+    return showMessageBox(icon, title, text, buttons);
 }
 
 int QtRunUi::popupMenu(const QStringList& captions)
