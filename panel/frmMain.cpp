@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QStyle>
@@ -44,7 +45,11 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     setObjectName(QStringLiteral("frmMain"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setVisible(false);
+    layout->addWidget(menuBar_);
     grid_ = new ButtonGrid(this);
     layout->addWidget(grid_);
     connect(grid_, &ButtonGrid::pressed, this, &frmMain::onPressed);
@@ -65,6 +70,11 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     };
     hooks.panelTakesFocus = hooks.activatePanel;
     hooks.rebuildMatrix = [this] { MakeMatrix(); };
+    buildMenus();
+    hooks.afterRun = [this] {
+        if (hideAfterClick_ && !session_.run.ArrangeMode)
+            hideToTray();
+    };
 }
 
 frmMain::~frmMain()
@@ -88,6 +98,14 @@ void frmMain::load()
     MakeMatrix();  // the frame is known once shown
     tickTimer_.start();
     startClick();
+    // The start mode, once the panel is on screen.
+    QTimer::singleShot(50, this, [this] {
+        const int state = session_.store.settings.StartWindowState;
+        if (state == 1)
+            showMinimized();
+        else if (state == 2)
+            hideToTray();
+    });
 }
 
 std::array<ButtonLook, core::kButtonCount> frmMain::buttonLooks(const MatrixInputs& inputs) const
@@ -157,6 +175,12 @@ void frmMain::MakeMatrix()
                      font);
     setWindowTitle(profile.Name);
     adjustSize();
+    // A narrow panel cannot hold the menu bar.
+    if (menuBarOn_ && layout.clientTwips.width() < 5500) {
+        setMenuBarOn(false);
+        engine_.ui().messageBox(engine::RunUi::Icon::Warning, session_.text(348), session_.text(502) + QStringLiteral(" !"),
+                                engine::RunUi::Buttons::Ok);
+    }
     if (layout.positionSet)
         move(screenRect.topLeft() + layout.windowTwips / kTwipsPerPixel);
     refreshTray();
@@ -292,68 +316,9 @@ void frmMain::onTick()
     engine_.tick();
 }
 
-void frmMain::buildTray()
-{
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
-    tray_ = new QSystemTrayIcon(this);
-    tray_->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
-    trayMenu_ = new QMenu(this);
-    tray_->setContextMenu(trayMenu_);
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) {
-            engine_.state().breakRequest = true;
-            isVisible() && !isMinimized() ? hideToTray() : showFromTray();
-        }
-    });
-    tray_->show();
-}
-
-void frmMain::refreshTray()
-{
-    if (!tray_)
-        return;
-    const auto& profiles = session_.store.profiles;
-    tray_->setToolTip(QStringLiteral("Tippomatic %1 - %2").arg(core::kProgramVersion, profiles[session_.run.currentProfile].Name));
-    trayMenu_->clear();
-    for (int p = 0; p < core::kProfileCount; ++p) {
-        QAction* action = trayMenu_->addAction(profiles[p].Name, this, [this, p] { switchProfile(p); });
-        action->setCheckable(true);
-        action->setChecked(p == session_.run.currentProfile);
-    }
-    trayMenu_->addSeparator();
-    trayMenu_->addAction(session_.text(27).isEmpty() ? QStringLiteral("Open") : session_.text(27), this, &frmMain::showFromTray);
-    trayMenu_->addAction(session_.text(25).isEmpty() ? QStringLiteral("Hide") : session_.text(25), this, &frmMain::hideToTray);
-    trayMenu_->addSeparator();
-    trayMenu_->addAction(session_.text(28).isEmpty() ? QStringLiteral("Quit") : session_.text(28), this, &frmMain::quit);
-}
-
-void frmMain::hideToTray()
-{
-    // Without a tray the panel is minimised instead, so it can never get lost.
-    if (tray_ && tray_->isVisible())
-        hide();
-    else
-        showMinimized();
-}
-
-void frmMain::showFromTray()
-{
-    showNormal();
-    raise();
-}
-
-void frmMain::quit()
-{
-    quitting_ = true;
-    engine_.state().quitPending = true;
-    close();
-    QApplication::quit();
-}
-
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!quitting_ && session_.run.EndUserMode) {
+    if (!quitting_ && (session_.run.EndUserMode || session_.run.ArrangeMode)) {
         desktop_.beep();
         event->ignore();
         return;

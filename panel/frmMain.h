@@ -3,14 +3,19 @@
 // run the button's macro into the window used before; the tray icon and its menu.
 #include "panel/ButtonGrid.h"
 #include "panel/ForegroundHistory.h"
+#include "panel/PanelMenus.h"
 #include "platform/Desktop.h"
 
+#include <QHash>
 #include <QPointer>
+#include <optional>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 
 class QMenu;
+class QMenuBar;
+class QAction;
 
 namespace core {
 struct Session;
@@ -39,7 +44,19 @@ public:
     bool isOwnWindow(platform::WindowId window) const;
     void hideToTray();
     void showFromTray();
-    void quit();
+    // Shows the panel in the normal state (optionally at a position) and gives the focus
+    // back to the last foreign window when that is asked for.
+    void restorePanel(std::optional<QPoint> position = std::nullopt);
+    void quit();           // asks first unless that is switched off
+    void quitNow();
+    // The tray menu with the groups of a menu mode (0 all, 1 profiles, 2 tools, 3 options,
+    // 4 profiles with the separators, the editors and Quit).
+    void showTrayMenu(int mode);
+    void refreshCheckMarks();
+    // The numbered shortcuts: 116 previous profile, 117 next, 122 the activator message.
+    void shortcutOperation(int number, int argument = 0);
+    void setMenuBarOn(bool on);
+    void ActLastWin();
 
     const ForegroundHistory& history() const { return history_; }
     const ClipboardHistory& clipboardHistory() const { return clipboardHistory_; }
@@ -54,7 +71,13 @@ private:
     void onHold();
     void onTick();
     void buildTray();
+    void buildMenus();
     void refreshTray();
+    void onMenu(MenuEntry entry);
+    QAction* addEntry(QMenu* menu, MenuEntry entry);
+    void showAbout();
+    void writeClipHistory();
+    void chooseFont();
     std::array<ButtonLook, core::kButtonCount> buttonLooks(const MatrixInputs& inputs) const;
     void showQuickMenu(int button);
     void startClick();
@@ -69,6 +92,18 @@ private:
     ClipboardHistory clipboardHistory_;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* barProfiles_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QHash<int, QList<QAction*>> entryActions_;  // by MenuEntry
+    QList<QAction*> trayProfileActions_;
+    QList<QAction*> barProfileActions_;
+    QList<QAction*> traySeparators_;
+    QAction* traySwap_ = nullptr;
+    bool menuBarOn_ = false;
+    bool freezeOnScreen_ = false;
+    bool freezeInSystray_ = false;
+    bool hideAfterClick_ = false;
     int pressedMouseButton_ = 1;
     bool repeatDone_ = false;
     bool automaticClick_ = false;

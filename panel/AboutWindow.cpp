@@ -1,0 +1,55 @@
+#include "panel/AboutWindow.h"
+
+#include "core/RunState.h"
+#include "core/Session.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace panel {
+
+namespace {
+const QString kName = QStringLiteral("Tippomatic");
+}
+
+AboutWindow::AboutWindow(core::Session& session, QWidget* parent) : QDialog(parent)
+{
+    const QString caption = session.text(10);
+    setWindowTitle((caption.isEmpty() ? QStringLiteral("About") : caption) + QStringLiteral("..."));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    QFont big = title_->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    title_->setFont(big);
+    title_->setMinimumWidth(QFontMetrics(big).horizontalAdvance(kName) + 8);
+    layout->addWidget(title_);
+    const QString versionLabel = session.text(38);
+    layout->addWidget(new QLabel((versionLabel.isEmpty() ? QStringLiteral("Version") : versionLabel) + QStringLiteral(" : ")
+                                     + core::kProgramVersion + QStringLiteral(" (2026)"),
+                                 this));
+    onTop_ = new QLabel(QStringLiteral("Always on top !"), this);
+    onTop_->setVisible(false);
+    layout->addWidget(onTop_);
+    auto* back = new QPushButton(QStringLiteral("Back"), this);
+    back->setDefault(true);  // Enter closes too
+    connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(back);
+    timer_.setInterval(105);
+    connect(&timer_, &QTimer::timeout, this, &AboutWindow::tick);
+    timer_.start();
+}
+
+void AboutWindow::tick()
+{
+    ++ticks_;
+    title_->setText(kName.left(ticks_));
+    const bool shown = (ticks_ >= 16 && ticks_ <= 20) || (ticks_ >= 26 && ticks_ <= 30) || (ticks_ >= 36 && ticks_ <= 40);
+    onTop_->setVisible(shown);
+    if (ticks_ >= 50)
+        timer_.stop();
+}
+
+}  // namespace panel

@@ -1,0 +1,395 @@
+// The panel's tray icon, tray menu and menu bar, their check marks, and the window
+// states they switch.
+#include "core/ConfigFile.h"
+#include "core/ConfigOperations.h"
+#include "core/HelpText.h"
+#include "core/Paths.h"
+#include "core/RunState.h"
+#include "core/Session.h"
+#include "core/SideFiles.h"
+#include "core/TextCodec.h"
+#include "engine/MacroEngine.h"
+#include "engine/TextScrambler.h"
+#include "panel/AboutWindow.h"
+#include "panel/frmMain.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTimer>
+
+namespace panel {
+
+QAction* frmMain::addEntry(QMenu* menu, MenuEntry entry)
+{
+    const MenuEntrySpec& spec = entrySpec(entry);
+    QAction* action = menu->addAction(QString::fromLatin1(spec.caption), this, [this, entry] { onMenu(entry); });
+    action->setCheckable(spec.checkable);
+    entryActions_[static_cast<int>(entry)].append(action);
+    return action;
+}
+
+void frmMain::buildMenus()
+{
+    // Tray menu: swap, the profiles, then tools and options.
+    trayMenu_ = new QMenu(this);
+    traySwap_ = addEntry(trayMenu_, MenuEntry::SwapProfile);
+    traySeparators_.append(trayMenu_->addSeparator());
+    for (int p = 0; p < core::kProfileCount; ++p) {
+        QAction* action = trayMenu_->addAction(QString(), this, [this, p] { switchProfile(p); });
+        action->setCheckable(true);
+        trayProfileActions_.append(action);
+    }
+    MenuGroup group = MenuGroup::Profiles;
+    for (const MenuEntrySpec& spec : trayEntries()) {
+        if (spec.group != group) {
+            traySeparators_.append(trayMenu_->addSeparator());
+            group = spec.group;
+        }
+        addEntry(trayMenu_, spec.id);
+    }
+
+    // Menu bar: seven menus, hidden until switched on.
+    for (const MenuBarMenu& bar : menuBarMenus()) {
+        const QString title = session_.text(bar.text).isEmpty() ? QString::fromLatin1(bar.title) : session_.text(bar.text);
+        QMenu* menu = menuBar_->addMenu(title);
+        if (bar.entries.empty()) {
+            barProfiles_ = menu;
+            addEntry(menu, MenuEntry::SwapProfile);
+            menu->addSeparator();
+            for (int p = 0; p < core::kProfileCount; ++p) {
+                QAction* action = menu->addAction(QString(), this, [this, p] { switchProfile(p); });
+                action->setCheckable(true);
+                barProfileActions_.append(action);
+            }
+            continue;
+        }
+        for (MenuEntry entry : bar.entries)
+            addEntry(menu, entry);
+        if (QString::fromLatin1(bar.title) == QLatin1String("Preferences")) {
+            languageMenu_ = menu->addMenu(QStringLiteral("Language"));
+            for (int c = 0; c <= session_.languageTable.highestLanguage(); ++c) {
+                QAction* action = languageMenu_->addAction(session_.languageTable.languageName(c), this, [this, c] {
+                    core::SwitchLanguage(session_, c);
+                });
+                action->setCheckable(true);
+            }
+        }
+    }
+
+    // The texts of the menus come from the language table.
+    std::vector<core::LanguageBinding> bindings;
+    for (auto it = entryActions_.cbegin(); it != entryActions_.cend(); ++it) {
+        const MenuEntrySpec& spec = entrySpec(static_cast<MenuEntry>(it.key()));
+        if (!spec.text)
+            continue;
+        for (QAction* action : it.value())
+            bindings.push_back({spec.text, [action, spec](const QString& text) {
+                                    action->setText(text.isEmpty() ? QString::fromLatin1(spec.caption) : text);
+                                }, {}, {}});
+    }
+    session_.languageApplier.registerForm(0, std::move(bindings));
+    session_.languageApplier.setLanguageMenuHook([this](int language) {
+        const auto actions = languageMenu_->actions();
+        for (int i = 0; i < actions.size(); ++i)
+            actions[i]->setChecked(i == language);
+    });
+    core::ApplyLanguage(session_, 0);
+    session_.languageApplier.languageChanged(session_.store.settings.Language);
+    refreshCheckMarks();
+}
+
+void frmMain::buildTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    tray_ = new QSystemTrayIcon(this);
+    tray_->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (engine_.state().dialogOpen)
+            return;  // a dialog of ours is open
+        engine_.state().breakRequest = true;
+        if (reason == QSystemTrayIcon::Context && isVisible() && !isMinimized())
+            showTrayMenu(0);
+        else if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+            restorePanel();
+    });
+    tray_->show();
+}
+
+void frmMain::refreshTray()
+{
+    const auto& profiles = session_.store.profiles;
+    if (tray_)
+        tray_->setToolTip(QStringLiteral("Tippomatic %1").arg(core::kProgramVersion));
+    for (int p = 0; p < core::kProfileCount && p < trayProfileActions_.size(); ++p) {
+        trayProfileActions_[p]->setText(profiles[p].Name);
+        barProfileActions_[p]->setText(profiles[p].Name);
+    }
+    refreshCheckMarks();
+}
+
+void frmMain::refreshCheckMarks()
+{
+    const auto& s = session_.store.settings;
+    const auto set = [this](MenuEntry entry, std::optional<bool> checked, std::optional<bool> enabled) {
+        for (QAction* action : entryActions_.value(static_cast<int>(entry))) {
+            if (checked)
+                action->setChecked(*checked);
+            if (enabled)
+                action->setEnabled(*enabled);
+        }
+    };
+    for (int p = 0; p < trayProfileActions_.size(); ++p) {
+        trayProfileActions_[p]->setChecked(p == session_.run.currentProfile);
+        barProfileActions_[p]->setChecked(p == session_.run.currentProfile);
+    }
+    set(MenuEntry::HideAtMouse, s.EdgeHideOn != 0, false);
+    set(MenuEntry::TimerEvents, false, false);
+    set(MenuEntry::KeyboardEvents, s.KeyEventsOn, false);
+    set(MenuEntry::WindowEvents, s.WindowEventsOn, false);
+    set(MenuEntry::OtherEvents, s.OtherEventsOn, false);
+    set(MenuEntry::CryptPassword, !engine_.scrambler().hasPassword(), true);
+    set(MenuEntry::FreezeOnScreen, freezeOnScreen_, s.AutoSwitch != 0);
+    set(MenuEntry::FreezeInSystray, freezeInSystray_, s.AutoSwitch != 0 && s.AutoHide != 0);
+    set(MenuEntry::BorderOff, session_.run.Borderless, false);  // the mirror panel comes with its own window
+    set(MenuEntry::HideAfterClick, hideAfterClick_, true);
+    set(MenuEntry::MenuOn, menuBarOn_, !session_.run.Borderless);
+    set(MenuEntry::Minimize, std::nullopt, !isMinimized());
+    set(MenuEntry::Open, std::nullopt, isMinimized());
+    // Windows that are not built yet stay in the menus, disabled.
+    for (MenuEntry entry : {MenuEntry::ButtonExplorer, MenuEntry::Preferences, MenuEntry::FKeys, MenuEntry::ProfileCenter,
+                            MenuEntry::EditKeys, MenuEntry::EditProfile})
+        set(entry, std::nullopt, false);
+    for (MenuEntry entry : {MenuEntry::Readme, MenuEntry::FormActivator, MenuEntry::Open})
+        for (QAction* action : entryActions_.value(static_cast<int>(entry)))
+            action->setVisible(false);
+    traySwap_->setVisible(!session_.run.EndUserMode);
+    traySeparators_.value(0)->setVisible(!session_.run.EndUserMode);
+}
+
+void frmMain::showTrayMenu(int mode)
+{
+    refreshCheckMarks();
+    const auto inGroup = [mode](MenuGroup group) {
+        switch (mode) {
+        case 1: return group == MenuGroup::Profiles;
+        case 2: return group == MenuGroup::Tools;
+        case 3: return group == MenuGroup::Options;
+        default: return true;
+        }
+    };
+    for (const MenuEntrySpec& spec : trayEntries()) {
+        bool shown = inGroup(spec.group);
+        if (mode == 4)
+            shown = spec.id == MenuEntry::EditKeys || spec.id == MenuEntry::EditProfile || spec.id == MenuEntry::Quit;
+        if (spec.id == MenuEntry::Readme || spec.id == MenuEntry::FormActivator || spec.id == MenuEntry::Open)
+            shown = false;
+        for (QAction* action : entryActions_.value(static_cast<int>(spec.id)))
+            if (action->parent() == trayMenu_ || trayMenu_->actions().contains(action))
+                action->setVisible(shown);
+    }
+    const bool profiles = mode == 0 || mode == 1 || mode == 4;
+    for (QAction* action : trayProfileActions_)
+        action->setVisible(profiles);
+    traySwap_->setVisible(profiles && !session_.run.EndUserMode);
+    for (int i = 0; i < traySeparators_.size(); ++i)
+        traySeparators_[i]->setVisible(i == 0 ? profiles && !session_.run.EndUserMode : mode == 0 || mode == 4);
+    activateWindow();
+    trayMenu_->popup(QCursor::pos());
+}
+
+void frmMain::onMenu(MenuEntry entry)
+{
+    auto& s = session_.store.settings;
+    switch (entry) {
+    case MenuEntry::SwapProfile:
+        core::SwapConfigurations(session_);
+        MakeMatrix();
+        break;
+    case MenuEntry::About: showAbout(); break;
+    case MenuEntry::FormActivator: shortcutOperation(122); break;
+    case MenuEntry::ClipHistory: writeClipHistory(); break;
+    case MenuEntry::ImageMemory:
+        desktop_.startProgram(core::ResolvePath(session_.home, QStringLiteral("app/picstash")), QString::number(s.Language));
+        break;
+    case MenuEntry::ColorsChange: desktop_.startProgram(core::ResolvePath(session_.home, QStringLiteral("recolor"))); break;
+    case MenuEntry::ColorsRefresh:
+        core::readColors(session_);
+        MakeMatrix();
+        break;
+    case MenuEntry::Font: chooseFont(); break;
+    case MenuEntry::CryptPassword:
+        if (engine_.scrambler().hasPassword())
+            engine_.scrambler().forgetPassword();
+        else
+            engine_.scrambler().AskPassword(0);
+        break;
+    case MenuEntry::FreezeOnScreen:
+        freezeOnScreen_ = !freezeOnScreen_;
+        if (freezeOnScreen_) {
+            freezeInSystray_ = false;
+            restorePanel();
+        }
+        break;
+    case MenuEntry::FreezeInSystray:
+        freezeInSystray_ = !freezeInSystray_;
+        if (freezeInSystray_) {
+            freezeOnScreen_ = false;
+            hideToTray();
+        } else {
+            restorePanel();
+        }
+        break;
+    case MenuEntry::HideAfterClick: hideAfterClick_ = !hideAfterClick_; break;
+    case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
+    case MenuEntry::Minimize: showMinimized(); break;
+    case MenuEntry::Open: restorePanel(); break;
+    case MenuEntry::Hide: hideToTray(); break;
+    case MenuEntry::Quit: quit(); break;
+    default: break;  // windows that are not built yet
+    }
+    refreshCheckMarks();
+}
+
+void frmMain::setMenuBarOn(bool on)
+{
+    if (session_.run.Borderless) {
+        desktop_.beep();
+        return;
+    }
+    menuBarOn_ = on;
+    menuBar_->setVisible(on);
+    engine_.Pause(0.005);
+    MakeMatrix();
+    refreshCheckMarks();
+}
+
+void frmMain::hideToTray()
+{
+    // Without a tray the panel is minimised instead, so it can never get lost.
+    if (tray_ && tray_->isVisible())
+        hide();
+    else
+        showMinimized();
+}
+
+void frmMain::showFromTray() { restorePanel(); }
+
+void frmMain::restorePanel(std::optional<QPoint> position)
+{
+    if (position)
+        move(*position);
+    showNormal();
+    raise();
+    freezeInSystray_ = false;
+    session_.run.FrozenInTray = false;
+    if (session_.store.settings.FocusReturn)
+        QTimer::singleShot(100, this, &frmMain::ActLastWin);
+    refreshCheckMarks();
+}
+
+void frmMain::ActLastWin()
+{
+    const platform::WindowId window = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
+    if (window && !engine_.state().activationOff)
+        desktop_.ForceFore(window);
+}
+
+void frmMain::quit()
+{
+    if (!session_.store.settings.NoQuitConfirm) {
+        const auto answer = engine_.ui().messageBox(engine::RunUi::Icon::Warning, session_.text(335),
+                                                    session_.text(336) + QLatin1Char('?'), engine::RunUi::Buttons::YesNo);
+        if (answer != engine::RunUi::Answer::Yes)
+            return;
+    }
+    quitNow();
+}
+
+void frmMain::quitNow()
+{
+    quitting_ = true;
+    engine_.state().quitPending = true;
+    if (tray_)
+        tray_->hide();
+    close();
+    QApplication::quit();
+}
+
+void frmMain::shortcutOperation(int number, int)
+{
+    showNormal();
+    const int p = session_.run.currentProfile;
+    switch (number) {
+    case 116: switchProfile(p == 0 ? core::kProfileCount - 1 : p - 1); break;
+    case 117: switchProfile(p == core::kProfileCount - 1 ? 0 : p + 1); break;
+    case 122:
+        engine_.ui().messageBox(engine::RunUi::Icon::Warning, QStringLiteral("Tippomatic"),
+                                QStringLiteral("Option cancelled !\rPlease use an older TP Version if needed !"),
+                                engine::RunUi::Buttons::Ok);
+        break;
+    default: break;  // the compact panel and preferences come with their windows
+    }
+}
+
+void frmMain::writeClipHistory()
+{
+    core::LineWriter out;
+    for (const QString& entry : clipboardHistory_.entries()) {
+        if (entry.isEmpty())
+            continue;
+        out.line(QStringLiteral("< ### >"));
+        for (const QString& line : core::splitLines(entry))
+            out.line(line);
+    }
+    core::FileError error;
+    if (!core::writeTextFile(core::ResolvePath(session_.home, QStringLiteral("app/pastelog.dat")), out.text(), &error)) {
+        session_.errorBox(error);
+        return;
+    }
+    desktop_.startProgram(core::ResolvePath(session_.home, QStringLiteral("app/pastelog")),
+                          QString::number(session_.store.settings.Language));
+}
+
+void frmMain::chooseFont()
+{
+    auto& s = session_.store.settings;
+    QFont current(s.ActiveFontName, std::max<int>(1, s.ActiveFontSize));
+    current.setBold(s.ActiveFontBold);
+    current.setItalic(s.ActiveFontItalic);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, current, this);
+    if (!ok)
+        return;
+    s.ActiveFontName = font.family();
+    s.ActiveFontSize = static_cast<int16_t>(font.pointSize());
+    s.ActiveFontBold = font.weight() >= QFont::Bold;
+    s.ActiveFontItalic = font.italic();
+    MakeMatrix();
+    if (s.ActiveFontName != s.FontName || s.ActiveFontSize != s.FontSize || s.ActiveFontBold != s.FontBold
+        || s.ActiveFontItalic != s.FontItalic) {
+        const auto answer = engine_.ui().messageBox(engine::RunUi::Icon::Question, session_.text(337),
+                                                    session_.text(338) + QLatin1Char('?'), engine::RunUi::Buttons::YesNo);
+        if (answer == engine::RunUi::Answer::Yes) {
+            s.FontName = s.ActiveFontName;
+            s.FontSize = s.ActiveFontSize;
+            s.FontBold = s.ActiveFontBold;
+            s.FontItalic = s.ActiveFontItalic;
+            core::WriteConfiguration(session_);
+        }
+    }
+}
+
+void frmMain::showAbout()
+{
+    engine_.state().dialogOpen = true;
+    AboutWindow about(session_, this);
+    about.exec();
+    engine_.state().dialogOpen = false;
+}
+
+}  // namespace panel

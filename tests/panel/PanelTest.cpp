@@ -1,0 +1,86 @@
+// The panel window against the simulated desktop (offscreen): clicks, targets,
+// profile switching, the menu bar rule, quitting and the About animation.
+#include "core/Session.h"
+#include "engine/MacroEngine.h"
+#include "engine/ScriptedRunUi.h"
+#include "panel/AboutWindow.h"
+#include "panel/frmMain.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimEditor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PanelFixture {
+    core::Session session;
+    platform::sim::SimDesktop desktop;
+    platform::WindowId window = desktop.addWindow(QStringLiteral("Editor"));
+    platform::sim::SimEditor editor{desktop, window};
+    engine::ScriptedRunUi ui;
+    engine::MacroEngine engine{session, desktop, ui, engine::SenderKind::Vista};
+    panel::frmMain panel{session, desktop, engine};
+
+    PanelFixture()
+    {
+        auto& p = session.store.profiles[0];
+        p.Name = QStringLiteral("Work");
+        p.Columns = QStringLiteral("3");
+        p.Rows = QStringLiteral("2");
+        p.Buttons[0].Caption = QStringLiteral("A");
+        p.Buttons[0].LeftMacro = QStringLiteral("left");
+        p.Buttons[0].RightMacro = QStringLiteral("right");
+        session.store.profiles[1].Name = QStringLiteral("Home");
+        session.store.settings.NoQuitConfirm = 0;
+        desktop.ForceFore(window);
+        panel.MakeMatrix();
+    }
+};
+
+}  // namespace
+
+TEST(Panel, ClicksTypeIntoTheWindowUsedBefore)
+{
+    PanelFixture f;
+    EXPECT_EQ(f.panel.windowTitle(), QStringLiteral("Work"));
+    EXPECT_EQ(f.panel.grid()->size(), QSize(3 * 24, 2 * 241 / 15));
+    // Without a tracked window the run types wherever the focus is: the editor.
+    f.panel.clickButton(0, 1);
+    f.panel.clickButton(0, 1, Qt::ShiftModifier);
+    f.panel.clickButton(0, 1, Qt::ControlModifier);  // the editor's click: nothing typed
+    f.panel.clickButton(1, 1);                       // empty button: nothing typed
+    EXPECT_EQ(f.editor.text(), QStringLiteral("leftright"));
+    EXPECT_EQ(f.session.run.currentMouseButton, 1);
+}
+
+TEST(Panel, ProfilesSwitchAndWrapAround)
+{
+    PanelFixture f;
+    f.panel.shortcutOperation(116);
+    EXPECT_EQ(f.session.run.currentProfile, 9);
+    f.panel.shortcutOperation(117);
+    f.panel.shortcutOperation(117);
+    EXPECT_EQ(f.session.run.currentProfile, 1);
+    EXPECT_EQ(f.panel.windowTitle(), QStringLiteral("Home"));
+}
+
+TEST(Panel, NarrowPanelDropsTheMenuBarAndQuitAsks)
+{
+    PanelFixture f;
+    f.panel.setMenuBarOn(true);  // 3 columns are narrower than the menu bar needs
+    ASSERT_FALSE(f.ui.shown().isEmpty());
+    EXPECT_EQ(f.ui.shown().back().kind, QStringLiteral("message"));
+    f.ui.setAnswers({QStringLiteral("no")});
+    f.panel.quit();
+    EXPECT_EQ(f.ui.shown().back().kind, QStringLiteral("question"));
+    EXPECT_FALSE(f.engine.state().quitPending);
+}
+
+TEST(Panel, AboutWindowTypesTheNameAndStops)
+{
+    core::Session session;
+    panel::AboutWindow about(session);
+    for (int i = 0; i < 60; ++i)
+        about.tick();
+    EXPECT_EQ(about.ticks(), 60);
+}
