@@ -7,7 +7,7 @@
 #include "engine/KeySender.h"
 #include "engine/MacroEngine.h"
 #include "panel/MessageBoxNotifier.h"
-#include "panel/StatusWindow.h"
+#include "panel/StartupSummary.h"
 #include "panel/dialogs/QtRunUi.h"
 #include "panel/frmMain.h"
 #include "platform/x11/X11Desktop.h"

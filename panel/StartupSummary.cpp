@@ -1,9 +1,8 @@
-#include "panel/StatusWindow.h"
+#include "panel/StartupSummary.h"
 
 #include "core/Session.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QStringList>
 
 namespace panel {
 
@@ -26,17 +25,6 @@ QString startupSummary(const core::Session& session, const QString& buildName)
         lines << QStringLiteral("Profile %1 \"%2\": %3 buttons").arg(p + 1).arg(profile.Name).arg(used);
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-StatusWindow::StatusWindow(const core::Session& session, const QString& buildName, QWidget* parent) : QWidget(parent)
-{
-    setWindowTitle(buildName);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(startupSummary(session, buildName), this);
-    label->setObjectName(QStringLiteral("summary"));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(label);
 }
 
 }  // namespace panel
