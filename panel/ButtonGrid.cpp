@@ -1,6 +1,9 @@
 #include "panel/ButtonGrid.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -20,6 +23,7 @@ ButtonGrid::ButtonGrid(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    setAcceptDrops(true);
 }
 
 void ButtonGrid::setMatrix(const MatrixLayout& layout, std::array<ButtonLook, core::kButtonCount> looks, const QColor& graphics,
@@ -110,6 +114,29 @@ void ButtonGrid::mouseReleaseEvent(QMouseEvent* event)
     pressedButton_ = -1;
     if (button >= 0)
         emit released(button, event->button(), event->modifiers());
+}
+
+void ButtonGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText() || event->mimeData()->hasFormat(QStringLiteral("text/rtf")))
+        event->acceptProposedAction();
+}
+
+void ButtonGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (buttonAt(event->position().toPoint()) >= 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ButtonGrid::dropEvent(QDropEvent* event)
+{
+    const int button = buttonAt(event->position().toPoint());
+    if (button < 0)
+        return;
+    event->acceptProposedAction();
+    emit dropped(button, event->mimeData());
 }
 
 bool ButtonGrid::event(QEvent* event)

@@ -5,6 +5,7 @@
 #include "panel/MatrixGeometry.h"
 
 #include <QHash>
+#include <QMimeData>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,12 +37,16 @@ public:
 signals:
     void pressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
     void released(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
+    void dropped(int button, const QMimeData* data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     MatrixLayout layout_;

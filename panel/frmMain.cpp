@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QUrl>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -54,6 +55,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     layout->addWidget(grid_);
     connect(grid_, &ButtonGrid::pressed, this, &frmMain::onPressed);
     connect(grid_, &ButtonGrid::released, this, &frmMain::onReleased);
+    connect(grid_, &ButtonGrid::dropped, this, &frmMain::dropData);
 
     holdTimer_.setSingleShot(true);
     holdTimer_.setInterval(kHoldMs);
@@ -70,6 +72,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     };
     hooks.panelTakesFocus = hooks.activatePanel;
     hooks.rebuildMatrix = [this] { MakeMatrix(); };
+    hooks.taskbarStyle = [this](int mode) { applyTaskbarStyle(mode); };
     buildMenus();
     hooks.afterRun = [this] {
         if (hideAfterClick_ && !session_.run.ArrangeMode)
@@ -334,70 +337,117 @@ void frmMain::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
-void frmMain::showQuickMenu(int button)
+void frmMain::applyQuickFunction(QuickFunction function, int button, const QString& data)
 {
     core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
-    const QString clip = desktop_.clipboardText();
-    const bool canPaste = !clip.isEmpty() && clip != b.LeftMacro;
-    const auto commit = [this] {
-        MakeMatrix();
-        core::WriteConfiguration(session_);
-    };
     const auto tip = [](QString text) {
         text = text.left(50);
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
         return text.isEmpty() ? QStringLiteral("?") : text;
     };
-    QMenu menu(this);
-    QAction* pasteText = menu.addAction(QStringLiteral("Paste text"), this, [&] {
-        b.LeftMacro = clip;
-        b.ToolTip = tip(clip);
-        b.Caption = clip.trimmed().left(3).toLower();
-        commit();
-    });
-    pasteText->setEnabled(canPaste);
-    const QString lower = clip.toLower();
-    QAction* pasteUrl = menu.addAction(QStringLiteral("Paste url"), this, [&] {
-        b.LeftMacro = QStringLiteral("{HOLD.CONTROL}o") + clip + QStringLiteral("{KEY.ENTER}");
-        b.ToolTip = tip(clip);
-        QString name = clip;
+    switch (function) {
+    case QuickFunction::PasteText:
+        b.LeftMacro = data;
+        b.ToolTip = tip(data);
+        b.Caption = data.trimmed().left(3).toLower();
+        break;
+    case QuickFunction::PasteUrl: {
+        b.LeftMacro = QStringLiteral("{HOLD.CONTROL}o") + data + QStringLiteral("{KEY.ENTER}");
+        b.ToolTip = tip(data);
+        QString name = data;
         for (const char* prefix : {"http://", "www.", "ftp://"})
             if (name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-                name = name.mid(int(strlen(prefix)));
+                name = name.mid(static_cast<qsizetype>(strlen(prefix)));
         b.Caption = name.left(3).toLower();
-        commit();
-    });
-    pasteUrl->setEnabled(canPaste
-                         && (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("ftp://"))
-                             || lower.startsWith(QLatin1String("www"))));
-    const QString rich = desktop_.clipboardRichText();
-    QAction* pasteRich = menu.addAction(QStringLiteral("Paste doc/rich"), this, [&] {
-        b.LeftMacro = QStringLiteral("{/RICH.BEGIN}") + rich + QStringLiteral("{/RICH.END}");
+        break;
+    }
+    case QuickFunction::PasteRich:
+        b.LeftMacro = QStringLiteral("{/RICH.BEGIN}") + data + QStringLiteral("{/RICH.END}");
         b.Caption = QStringLiteral("rich");
         b.ToolTip = QStringLiteral("Rich-Text");
-        commit();
-    });
-    pasteRich->setEnabled(canPaste && !rich.isEmpty());
-    const bool isPath = QFileInfo(clip).isAbsolute() && QFileInfo::exists(clip);
-    QAction* pasteFile = menu.addAction(QStringLiteral("Paste file"), this, [&] {
-        b.ToolTip = clip;
-        b.LeftMacro = QStringLiteral("{/APP.OPEN ") + clip + QLatin1Char('}');
-        b.Caption = QFileInfo(clip).fileName().left(4);
-        commit();
-    });
-    pasteFile->setEnabled(canPaste && isPath);
-    menu.addSeparator();
-    QAction* clear = menu.addAction(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), this, [&] {
+        break;
+    case QuickFunction::PasteFile:
+        b.ToolTip = data;
+        b.LeftMacro = QStringLiteral("{/APP.OPEN ") + data + QLatin1Char('}');
+        b.Caption = QFileInfo(data).fileName().left(4);
+        break;
+    case QuickFunction::Clear:
         b.Caption.clear();
         b.ToolTip.clear();
         b.LeftMacro.clear();
-        commit();
-    });
-    clear->setEnabled(!b.Caption.isEmpty() || !b.LeftMacro.isEmpty());
+        break;
+    }
+    MakeMatrix();
+    core::WriteConfiguration(session_);
+}
+
+void frmMain::showQuickMenu(int button)
+{
+    const core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
+    const QString clip = desktop_.clipboardText();
+    const QString lower = clip.toLower();
+    const QString rich = desktop_.clipboardRichText();
+    const bool canPaste = !clip.isEmpty() && clip != b.LeftMacro;
+    // On this desktop a file is an existing absolute path.
+    const bool isPath = QFileInfo(clip).isAbsolute() && QFileInfo::exists(clip);
+    const bool isUrl = lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("ftp://"))
+        || lower.startsWith(QLatin1String("www"));
+    QMenu menu(this);
+    const auto add = [&](const QString& caption, QuickFunction function, const QString& data, bool enabled) {
+        QAction* action = menu.addAction(caption, this, [this, function, button, data] { applyQuickFunction(function, button, data); });
+        action->setEnabled(enabled);
+    };
+    add(QStringLiteral("Paste text"), QuickFunction::PasteText, clip, canPaste);
+    add(QStringLiteral("Paste url"), QuickFunction::PasteUrl, clip, canPaste && isUrl);
+    add(QStringLiteral("Paste doc/rich"), QuickFunction::PasteRich, rich, canPaste && !rich.isEmpty());
+    add(QStringLiteral("Paste file"), QuickFunction::PasteFile, clip, canPaste && isPath);
+    menu.addSeparator();
+    add(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), QuickFunction::Clear, QString(),
+        !b.Caption.isEmpty() || !b.LeftMacro.isEmpty());
     QAction* edit = menu.addAction(session_.text(19).isEmpty() ? QStringLiteral("Keys Edit") : session_.text(19));
     edit->setEnabled(false);  // the button editor comes with its own window
     menu.exec(QCursor::pos());
+}
+
+void frmMain::dropData(int button, const QMimeData* data)
+{
+    if (session_.run.ArrangeMode || button < 0)
+        return;
+    desktop_.clearClipboard();
+    session_.run.currentButton = button;
+    if (data->hasUrls()) {
+        QString path;
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                path = url.toLocalFile();  // the last dropped file
+        if (!path.isEmpty()) {
+            desktop_.setClipboardText(path);
+            applyQuickFunction(QuickFunction::PasteFile, button, path);
+        }
+        return;
+    }
+    for (const char* type : {"text/rtf", "application/rtf"})
+        if (data->hasFormat(QString::fromLatin1(type))) {
+            applyQuickFunction(QuickFunction::PasteRich, button, QString::fromUtf8(data->data(QString::fromLatin1(type))));
+            return;
+        }
+    if (data->hasText()) {
+        desktop_.setClipboardText(data->text());
+        applyQuickFunction(QuickFunction::PasteText, button, data->text());
+    }
+}
+
+void frmMain::applyTaskbarStyle(int mode)
+{
+    // Set (1) or toggle (2) the taskbar button; the window is hidden while its kind changes.
+    const bool wasVisible = isVisible();
+    hide();
+    const bool tool = windowFlags().testFlag(Qt::Tool);
+    const bool wantButton = mode == 1 ? true : tool;
+    setWindowFlag(Qt::Tool, !wantButton);
+    if (wasVisible)
+        showNormal();
 }
 
 }  // namespace panel

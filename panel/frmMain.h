@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QMenu;
+class QMimeData;
 class QMenuBar;
 class QAction;
 
@@ -80,6 +81,17 @@ private:
     void chooseFont();
     std::array<ButtonLook, core::kButtonCount> buttonLooks(const MatrixInputs& inputs) const;
     void showQuickMenu(int button);
+    void applyTaskbarStyle(int mode);
+
+public:
+    // Data dropped on a button: a file makes it open the file, rich text types it, text
+    // types the text.
+    void dropData(int button, const QMimeData* data);
+    enum class QuickFunction { PasteText, PasteUrl, PasteRich, PasteFile, Clear };
+    // A quick function on a button, then the matrix is rebuilt and the configuration written.
+    void applyQuickFunction(QuickFunction function, int button, const QString& data);
+
+private:
     void startClick();
 
     core::Session& session_;

@@ -84,3 +84,43 @@ TEST(Panel, AboutWindowTypesTheNameAndStops)
         about.tick();
     EXPECT_EQ(about.ticks(), 60);
 }
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+TEST(Panel, DroppingFilesAndTextMakesButtons)
+{
+    PanelFixture f;
+    QTemporaryDir dir;
+    f.session.home = dir.path();
+    QDir(dir.path()).mkpath(QStringLiteral("Profiles"));
+    const QString file = dir.path() + QStringLiteral("/Report.odt");
+    QFile(file).open(QIODevice::WriteOnly);
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(file)});
+    f.panel.dropData(1, &files);
+    const core::Button& b1 = f.session.store.profiles[0].Buttons[1];
+    EXPECT_EQ(b1.Caption, QStringLiteral("Repo"));
+    EXPECT_EQ(b1.LeftMacro, QStringLiteral("{/APP.OPEN ") + file + QLatin1Char('}'));
+    EXPECT_EQ(f.desktop.clipboardText(), file);
+
+    QMimeData text;
+    text.setText(QStringLiteral("  Greetings\r\nfrom here"));
+    f.panel.dropData(2, &text);
+    const core::Button& b2 = f.session.store.profiles[0].Buttons[2];
+    EXPECT_EQ(b2.Caption, QStringLiteral("gre"));
+    EXPECT_EQ(b2.ToolTip, QStringLiteral("  Greetingsfrom here"));
+    EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/Profiles/Profiles.dat")));  // written
+
+    f.panel.applyQuickFunction(panel::frmMain::QuickFunction::Clear, 2, QString());
+    EXPECT_TRUE(b2.Caption.isEmpty());
+    f.panel.applyQuickFunction(panel::frmMain::QuickFunction::PasteUrl, 2, QStringLiteral("http://www.example.org"));
+    EXPECT_EQ(b2.Caption, QStringLiteral("exa"));
+    EXPECT_EQ(b2.LeftMacro, QStringLiteral("{HOLD.CONTROL}ohttp://www.example.org{KEY.ENTER}"));
+}
