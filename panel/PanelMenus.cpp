@@ -3,7 +3,7 @@
 namespace panel {
 
 namespace {
-const std::vector<MenuEntrySpec> kEntries = {
+const std::vector<MenuEntryInfo> kEntries = {
     {MenuEntry::About, "About...", 10, MenuGroup::Tools, false},
     {MenuEntry::Readme, "Readme", 11, MenuGroup::Tools, false},
     {MenuEntry::ButtonExplorer, "Button Explorer", 12, MenuGroup::Tools, true},
@@ -31,7 +31,7 @@ const std::vector<MenuEntrySpec> kEntries = {
     {MenuEntry::Hide, "Hide", 25, MenuGroup::Options, false},
     {MenuEntry::Quit, "Quit", 28, MenuGroup::Options, false},
 };
-const std::vector<MenuEntrySpec> kMenuBarOnly = {
+const std::vector<MenuEntryInfo> kMenuBarOnly = {
     {MenuEntry::SwapProfile, "Swap Profile", 57, MenuGroup::Profiles, false},
     {MenuEntry::Font, "Font", 0, MenuGroup::Tools, false},
     {MenuEntry::ColorsChange, "Colors Change", 0, MenuGroup::Tools, false},
@@ -39,14 +39,14 @@ const std::vector<MenuEntrySpec> kMenuBarOnly = {
 };
 }  // namespace
 
-const std::vector<MenuEntrySpec>& trayEntries() { return kEntries; }
+const std::vector<MenuEntryInfo>& trayEntries() { return kEntries; }
 
-const MenuEntrySpec& entrySpec(MenuEntry id)
+const MenuEntryInfo& entryInfo(MenuEntry id)
 {
     for (const auto* list : {&kEntries, &kMenuBarOnly})
-        for (const MenuEntrySpec& spec : *list)
-            if (spec.id == id)
-                return spec;
+        for (const MenuEntryInfo& info : *list)
+            if (info.id == id)
+                return info;
     return kEntries.front();
 }
 

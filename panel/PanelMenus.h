@@ -15,7 +15,7 @@ enum class MenuEntry {
 
 enum class MenuGroup { Profiles, Tools, Options };
 
-struct MenuEntrySpec {
+struct MenuEntryInfo {
     MenuEntry id;
     const char* caption;  // built in, used when the language table has no text
     int text;             // language text number, 0 = none
@@ -24,7 +24,7 @@ struct MenuEntrySpec {
 };
 
 // The tray menu's entries after the profiles, in order (separators between groups).
-const std::vector<MenuEntrySpec>& trayEntries();
+const std::vector<MenuEntryInfo>& trayEntries();
 
 struct MenuBarMenu {
     const char* title;
@@ -32,6 +32,6 @@ struct MenuBarMenu {
     std::vector<MenuEntry> entries;  // the "Profiles" menu is built from the profiles
 };
 const std::vector<MenuBarMenu>& menuBarMenus();
-const MenuEntrySpec& entrySpec(MenuEntry id);
+const MenuEntryInfo& entryInfo(MenuEntry id);
 
 }  // namespace panel

@@ -25,9 +25,9 @@ namespace panel {
 
 QAction* frmMain::addEntry(QMenu* menu, MenuEntry entry)
 {
-    const MenuEntrySpec& spec = entrySpec(entry);
-    QAction* action = menu->addAction(QString::fromLatin1(spec.caption), this, [this, entry] { onMenu(entry); });
-    action->setCheckable(spec.checkable);
+    const MenuEntryInfo& info = entryInfo(entry);
+    QAction* action = menu->addAction(QString::fromLatin1(info.caption), this, [this, entry] { onMenu(entry); });
+    action->setCheckable(info.checkable);
     entryActions_[static_cast<int>(entry)].append(action);
     return action;
 }
@@ -44,12 +44,12 @@ void frmMain::buildMenus()
         trayProfileActions_.append(action);
     }
     MenuGroup group = MenuGroup::Profiles;
-    for (const MenuEntrySpec& spec : trayEntries()) {
-        if (spec.group != group) {
+    for (const MenuEntryInfo& info : trayEntries()) {
+        if (info.group != group) {
             traySeparators_.append(trayMenu_->addSeparator());
-            group = spec.group;
+            group = info.group;
         }
-        addEntry(trayMenu_, spec.id);
+        addEntry(trayMenu_, info.id);
     }
 
     // Menu bar: seven menus, hidden until switched on.
@@ -83,12 +83,12 @@ void frmMain::buildMenus()
     // The texts of the menus come from the language table.
     std::vector<core::LanguageBinding> bindings;
     for (auto it = entryActions_.cbegin(); it != entryActions_.cend(); ++it) {
-        const MenuEntrySpec& spec = entrySpec(static_cast<MenuEntry>(it.key()));
-        if (!spec.text)
+        const MenuEntryInfo& info = entryInfo(static_cast<MenuEntry>(it.key()));
+        if (!info.text)
             continue;
         for (QAction* action : it.value())
-            bindings.push_back({spec.text, [action, spec](const QString& text) {
-                                    action->setText(text.isEmpty() ? QString::fromLatin1(spec.caption) : text);
+            bindings.push_back({info.text, [action, info](const QString& text) {
+                                    action->setText(text.isEmpty() ? QString::fromLatin1(info.caption) : text);
                                 }, {}, {}});
     }
     session_.languageApplier.registerForm(0, std::move(bindings));
@@ -182,13 +182,13 @@ void frmMain::showTrayMenu(int mode)
         default: return true;
         }
     };
-    for (const MenuEntrySpec& spec : trayEntries()) {
-        bool shown = inGroup(spec.group);
+    for (const MenuEntryInfo& info : trayEntries()) {
+        bool shown = inGroup(info.group);
         if (mode == 4)
-            shown = spec.id == MenuEntry::EditKeys || spec.id == MenuEntry::EditProfile || spec.id == MenuEntry::Quit;
-        if (spec.id == MenuEntry::Readme || spec.id == MenuEntry::FormActivator || spec.id == MenuEntry::Open)
+            shown = info.id == MenuEntry::EditKeys || info.id == MenuEntry::EditProfile || info.id == MenuEntry::Quit;
+        if (info.id == MenuEntry::Readme || info.id == MenuEntry::FormActivator || info.id == MenuEntry::Open)
             shown = false;
-        for (QAction* action : entryActions_.value(static_cast<int>(spec.id)))
+        for (QAction* action : entryActions_.value(static_cast<int>(info.id)))
             if (action->parent() == trayMenu_ || trayMenu_->actions().contains(action))
                 action->setVisible(shown);
     }
