@@ -308,8 +308,12 @@ void frmMain::startClick()
 void frmMain::onTick()
 {
     const auto own = [this](platform::WindowId w) { return isOwnWindow(w); };
-    if (session_.store.settings.ClipboardHistoryScan == 1)
+    // The clipboard is read only when it has changed (asking for its text is a round trip
+    // to the owning program).
+    if (session_.store.settings.ClipboardHistoryScan == 1 && desktop_.clipboardSequence() != clipboardSeen_) {
+        clipboardSeen_ = desktop_.clipboardSequence();
         clipboardHistory_.observe(desktop_.clipboardText());
+    }
     history_.observe(desktop_.foregroundWindow(), own);
     if (isVisible() && !isMinimized() && !session_.run.Borderless && !session_.store.settings.EdgeHideFollow) {
         const QPoint at = (frameGeometry().topLeft() - (screen() ? screen()->geometry().topLeft() : QPoint())) * kTwipsPerPixel;

@@ -123,6 +123,7 @@ private:
     bool quitting_ = false;
     int autoExecuteProfile_ = 0;
     std::array<QString, core::kButtonCount> picturePaths_;
+    uint64_t clipboardSeen_ = ~uint64_t{0};
 };
 
 }  // namespace panel
