@@ -4,6 +4,7 @@
 #include "platform/x11/X11Desktop.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
@@ -57,6 +58,31 @@ int keypoll(platform::x11::X11Desktop& desktop, int seconds)
     return 0;
 }
 
+// Clicks at a screen point and waits for the target's file to grow: the time from the
+// click to the first key arriving, without a helper program's own start-up in it.
+int clickLatency(platform::x11::X11Desktop& desktop, int x, int y, const QString& file)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        const qint64 before = QFileInfo(file).size();
+        desktop.setPointerPosition(QPoint(x, y));
+        QThread::msleep(50);
+        QElapsedTimer timer;
+        timer.start();
+        desktop.mouseButtonEvent(1, true);
+        desktop.mouseButtonEvent(1, false);
+        desktop.flushEvents(true);
+        while (QFileInfo(file).size() <= before && timer.elapsed() < 3000)
+            QThread::usleep(200);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        QThread::msleep(400);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("click to first key in the target: median %.1f ms, max %.1f ms (%zu clicks)\n", times[times.size() / 2],
+                times.back(), times.size());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +95,8 @@ int main(int argc, char** argv)
         return activate(desktop, std::strtoull(argv[2], nullptr, 0), std::strtoull(argv[3], nullptr, 0));
     if (argc == 3 && std::string(argv[1]) == "keypoll")
         return keypoll(desktop, std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: bench_x11 activate A B | keypoll SECONDS\n");
+    if (argc == 5 && std::string(argv[1]) == "click")
+        return clickLatency(desktop, std::atoi(argv[2]), std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]));
+    std::fprintf(stderr, "usage: bench_x11 activate A B | keypoll SECONDS | click X Y FILE\n");
     return 2;
 }

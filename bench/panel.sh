@@ -31,16 +31,6 @@ echo "idle for 30 s: $(echo "scale=3; 100 * ($t1 - $t0) / $hz / 30" | bc) % of o
 
 panel=$(xdotool search --name '^Office profile 1$' | head -1)
 read -r x y < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-lat=()
-for run in 1 2 3 4 5; do
-  e2e_activate "$box"
-  before=$(stat -c %s "$WORK/box.txt")
-  xdotool mousemove $((x + 12)) $((y + 8))
-  start=$(date +%s%N)
-  xdotool click 1
-  until [ "$(stat -c %s "$WORK/box.txt")" -gt "$before" ]; do sleep 0.001; done
-  lat+=($(( ($(date +%s%N) - start) / 1000000 )))
-  sleep 0.5
-done
-echo "click to first key in the target (ms): $(printf '%s\n' "${lat[@]}" | sort -n | sed -n 3p) median of ${lat[*]}"
+e2e_activate "$box"
+./build/bench/bench_x11 click $((x + 12)) $((y + 8)) "$WORK/box.txt"
 kill $pid
