@@ -1,5 +1,7 @@
 #include "panel/ButtonGrid.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
@@ -101,8 +103,13 @@ void ButtonGrid::paintEvent(QPaintEvent*)
         painter.drawLine(toPixels(line));
 }
 
+namespace {
+const QString kButtonMime = QStringLiteral("application/x-tippomatic-button");
+}
+
 void ButtonGrid::mousePressEvent(QMouseEvent* event)
 {
+    pressPosition_ = event->position().toPoint();
     pressedButton_ = buttonAt(event->position().toPoint());
     if (pressedButton_ >= 0)
         emit pressed(pressedButton_, event->button(), event->modifiers());
@@ -116,9 +123,24 @@ void ButtonGrid::mouseReleaseEvent(QMouseEvent* event)
         emit released(button, event->button(), event->modifiers());
 }
 
+void ButtonGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    // In arrange mode a pressed button can be dragged onto another one.
+    if (!arrangeMode_ || pressedButton_ < 0 || !(event->buttons() & Qt::LeftButton)
+        || (event->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const int from = pressedButton_;
+    pressedButton_ = -1;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(kButtonMime, QByteArray::number(from));
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
 void ButtonGrid::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() || event->mimeData()->hasText() || event->mimeData()->hasFormat(QStringLiteral("text/rtf")))
+    if (event->mimeData()->hasFormat(kButtonMime) ||event->mimeData()->hasUrls() || event->mimeData()->hasText() || event->mimeData()->hasFormat(QStringLiteral("text/rtf")))
         event->acceptProposedAction();
 }
 
@@ -136,6 +158,12 @@ void ButtonGrid::dropEvent(QDropEvent* event)
     if (button < 0)
         return;
     event->acceptProposedAction();
+    if (event->mimeData()->hasFormat(kButtonMime)) {
+        const int from = event->mimeData()->data(kButtonMime).toInt();
+        if (from != button)
+            emit rearranged(from, button);
+        return;
+    }
     emit dropped(button, event->mimeData());
 }
 

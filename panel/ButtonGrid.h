@@ -31,6 +31,7 @@ public:
     // Press feedback colour (invalid: the button's own colour).
     void setFeedback(int button, const QColor& colour);
     int buttonAt(const QPoint& pixel) const;
+    void setArrangeMode(bool on) { arrangeMode_ = on; }
     QRect buttonRectPixels(int button) const;
     QSize sizeHint() const override;
 
@@ -38,11 +39,14 @@ signals:
     void pressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
     void released(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
     void dropped(int button, const QMimeData* data);
+    // In arrange mode a button dragged onto another one.
+    void rearranged(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -54,6 +58,8 @@ private:
     QColor graphics_;
     QHash<int, QColor> feedback_;
     int pressedButton_ = -1;
+    QPoint pressPosition_;
+    bool arrangeMode_ = false;
 };
 
 }  // namespace panel

@@ -56,6 +56,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     connect(grid_, &ButtonGrid::pressed, this, &frmMain::onPressed);
     connect(grid_, &ButtonGrid::released, this, &frmMain::onReleased);
     connect(grid_, &ButtonGrid::dropped, this, &frmMain::dropData);
+    connect(grid_, &ButtonGrid::rearranged, this, &frmMain::swapButtons);
 
     holdTimer_.setSingleShot(true);
     holdTimer_.setInterval(kHoldMs);
@@ -174,6 +175,7 @@ void frmMain::MakeMatrix()
         font.setPointSize(captionFont.size);
     font.setBold(captionFont.bold);
     font.setItalic(captionFont.italic);
+    grid_->setArrangeMode(session_.run.ArrangeMode);
     grid_->setMatrix(layout, buttonLooks(inputs), toColour(core::paletteColour(store.palette, profile.GraphicsColour, 0xFFFFFF)),
                      font);
     setWindowTitle(profile.Name);
@@ -440,6 +442,23 @@ void frmMain::dropData(int button, const QMimeData* data)
         desktop_.setClipboardText(data->text());
         applyQuickFunction(QuickFunction::PasteText, button, data->text());
     }
+}
+
+void frmMain::swapButtons(int from, int to)
+{
+    auto& buttons = session_.store.profiles[session_.run.currentProfile].Buttons;
+    if (from < 0 || to < 0 || from >= core::kButtonCount || to >= core::kButtonCount || from == to)
+        return;
+    // A memo-pad button keeps its place.
+    if (buttons[from].LeftMacro.contains(QLatin1String("/ME.MEMOPAD")) || buttons[to].LeftMacro.contains(QLatin1String("/ME.MEMOPAD"))) {
+        engine_.ui().messageBox(engine::RunUi::Icon::Warning, session_.text(348), session_.text(604), engine::RunUi::Buttons::Ok);
+        return;
+    }
+    std::swap(buttons[from], buttons[to]);
+    if (onRearranged)
+        onRearranged();
+    session_.run.currentButton = to;
+    MakeMatrix();
 }
 
 void frmMain::applyTaskbarStyle(int mode)

@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 
 #include <QHash>
+#include <functional>
 #include <QPointer>
 #include <optional>
 #include <QSystemTrayIcon>
@@ -87,6 +88,9 @@ public:
     // Data dropped on a button: a file makes it open the file, rich text types it, text
     // types the text.
     void dropData(int button, const QMimeData* data);
+    // In arrange mode: two buttons exchange their fields, picture and spans.
+    void swapButtons(int from, int to);
+    std::function<void()> onRearranged;  // the button editor enables its OK button
     enum class QuickFunction { PasteText, PasteUrl, PasteRich, PasteFile, Clear };
     // A quick function on a button, then the matrix is rebuilt and the configuration written.
     void applyQuickFunction(QuickFunction function, int button, const QString& data);

@@ -124,3 +124,25 @@ TEST(Panel, DroppingFilesAndTextMakesButtons)
     EXPECT_EQ(b2.Caption, QStringLiteral("exa"));
     EXPECT_EQ(b2.LeftMacro, QStringLiteral("{HOLD.CONTROL}ohttp://www.example.org{KEY.ENTER}"));
 }
+
+TEST(Panel, RearrangingSwapsButtonsButNotMemoPads)
+{
+    PanelFixture f;
+    f.session.run.ArrangeMode = true;
+    auto& buttons = f.session.store.profiles[0].Buttons;
+    buttons[4].Caption = QStringLiteral("B");
+    buttons[4].DoubleWidth = 1;
+    bool okEnabled = false;
+    f.panel.onRearranged = [&] { okEnabled = true; };
+    f.panel.swapButtons(0, 4);
+    EXPECT_EQ(buttons[4].Caption, QStringLiteral("A"));
+    EXPECT_EQ(buttons[0].Caption, QStringLiteral("B"));
+    EXPECT_EQ(buttons[0].DoubleWidth, 1);
+    EXPECT_EQ(f.session.run.currentButton, 4);
+    EXPECT_TRUE(okEnabled);
+
+    buttons[1].LeftMacro = QStringLiteral("{/ME.MEMOPAD}");
+    f.panel.swapButtons(1, 0);
+    EXPECT_EQ(buttons[1].LeftMacro, QStringLiteral("{/ME.MEMOPAD}"));
+    EXPECT_EQ(f.ui.shown().back().kind, QStringLiteral("message"));
+}
