@@ -94,6 +94,7 @@ bool frmMain::isOwnWindow(platform::WindowId window) const
 
 void frmMain::load()
 {
+    onTick();  // the window in front before the panel appears is the start click's target
     if (!session_.run.EndUserMode)
         buildTray();
     autoExecuteProfile_ = 0;

@@ -81,4 +81,10 @@ for build in "$TIPPOMATIC_GUI" "$TIPPOMATIC_VISTA"; do
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 done
+# A start-click request on the command line clicks that button once after start, into
+# the window that was in front (profile and caption in any letter case).
+e2e_activate "$box"
+TIPPOMATIC_HOME="$WORK/home-$(basename "$TIPPOMATIC_VISTA")" e2e_spawn startclick "$TIPPOMATIC_VISTA" button e2e,HI
+expect+="Hello"
+e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the start click"
 echo "e2e panel: OK"
