@@ -105,6 +105,9 @@ void frmMain::load()
     startClick();
     // The start mode, once the panel is on screen.
     QTimer::singleShot(50, this, [this] {
+        session_.run.BorderOffRequested = session_.store.settings.SwitchBorderless != 0;
+        if (session_.run.BorderOffRequested)
+            SwitchBorder();
         const int state = session_.store.settings.StartWindowState;
         if (state == 1)
             showMinimized();
@@ -155,6 +158,7 @@ void frmMain::MakeMatrix()
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 24);
     inputs.frameTwips = frame * kTwipsPerPixel;
     inputs.arrangeMode = session_.run.ArrangeMode;
+    inputs.borderless = session_.run.BorderOffRequested;  // no spans, no pictures
     // One look at the picture folder serves all buttons (names match in any letter case).
     const QString imagesFolder = core::ResolvePath(session_.home, QStringLiteral("Profiles/Images"));
     QHash<QString, QString> pictures;
@@ -460,6 +464,38 @@ void frmMain::swapButtons(int from, int to)
         onRearranged();
     session_.run.currentButton = to;
     MakeMatrix();
+}
+
+void frmMain::SwitchBorder(bool fromMakeMatrix)
+{
+    if (!mirror.show || !mirror.position || !mirror.unload) {
+        session_.run.BorderOffRequested = false;
+        return;
+    }
+    const int captionHeight = frameGeometry().height() - geometry().height();
+    const int border = 45 / kTwipsPerPixel;  // 45 twips
+    if (session_.run.BorderOffRequested && !session_.run.Borderless) {
+        const auto& buttons = session_.store.profiles[session_.run.currentProfile].Buttons;
+        if (std::any_of(buttons.begin(), buttons.end(), [](const core::Button& b) { return !b.ImageFile.isEmpty(); }))
+            engine_.ui().messageBox(engine::RunUi::Icon::Information, session_.text(348), session_.text(530), engine::RunUi::Buttons::Ok);
+        if (menuBarOn_)
+            setMenuBarOn(false);
+        const QPoint mirrorAt = frameGeometry().topLeft() + QPoint(border, captionHeight);
+        const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
+        move(frameGeometry().left(), screenRect.bottom());  // out of sight
+        session_.run.Borderless = true;
+        mirror.show(mirrorAt);
+    } else if (!session_.run.BorderOffRequested && session_.run.Borderless) {
+        const QPoint at = mirror.position();
+        move(at.x() - border, std::max(0, at.y() - captionHeight));
+        mirror.unload();
+        session_.run.Borderless = false;
+    } else {
+        return;
+    }
+    if (!fromMakeMatrix)
+        MakeMatrix();
+    refreshCheckMarks();
 }
 
 void frmMain::applyTaskbarStyle(int mode)

@@ -91,6 +91,16 @@ public:
     // In arrange mode: two buttons exchange their fields, picture and spans.
     void swapButtons(int from, int to);
     std::function<void()> onRearranged;  // the button editor enables its OK button
+
+    // The borderless mirror panel, provided by its window.
+    struct MirrorHooks {
+        std::function<void(const QPoint& topLeft)> show;  // builds and shows it there
+        std::function<QPoint()> position;                  // its top-left
+        std::function<void()> unload;
+    } mirror;
+    // Switches between the bordered panel and the borderless mirror as
+    // BorderOffRequested says. Without a mirror window nothing changes.
+    void SwitchBorder(bool fromMakeMatrix = false);
     enum class QuickFunction { PasteText, PasteUrl, PasteRich, PasteFile, Clear };
     // A quick function on a button, then the matrix is rebuilt and the configuration written.
     void applyQuickFunction(QuickFunction function, int button, const QString& data);

@@ -155,7 +155,8 @@ void frmMain::refreshCheckMarks()
     set(MenuEntry::CryptPassword, !engine_.scrambler().hasPassword(), true);
     set(MenuEntry::FreezeOnScreen, freezeOnScreen_, s.AutoSwitch != 0);
     set(MenuEntry::FreezeInSystray, freezeInSystray_, s.AutoSwitch != 0 && s.AutoHide != 0);
-    set(MenuEntry::BorderOff, session_.run.Borderless, false);  // the mirror panel comes with its own window
+    // Without a mirror window there is no borderless form to switch to.
+    set(MenuEntry::BorderOff, session_.run.Borderless, static_cast<bool>(mirror.show) && !isMinimized());
     set(MenuEntry::HideAfterClick, hideAfterClick_, true);
     set(MenuEntry::MenuOn, menuBarOn_, !session_.run.Borderless);
     set(MenuEntry::Minimize, std::nullopt, !isMinimized());
@@ -243,6 +244,10 @@ void frmMain::onMenu(MenuEntry entry)
         } else {
             restorePanel();
         }
+        break;
+    case MenuEntry::BorderOff:
+        session_.run.BorderOffRequested = !session_.run.BorderOffRequested;
+        SwitchBorder();
         break;
     case MenuEntry::HideAfterClick: hideAfterClick_ = !hideAfterClick_; break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
