@@ -166,7 +166,7 @@ void frmMain::MakeMatrix()
         pictures.insert(file.toLower(), imagesFolder + QLatin1Char('/') + file);
     for (int b = 0; b < core::kButtonCount; ++b) {
         const QString name = profile.Buttons[b].ImageFile.isEmpty() ? QStringLiteral("0") : profile.Buttons[b].ImageFile;
-        picturePaths_[b] = pictures.value(name.toLower());
+        picturePaths_[b] = inputs.borderless ? QString() : pictures.value(name.toLower());
         inputs.hasPicture[b] = !picturePaths_[b].isEmpty();
     }
     const MatrixLayout layout = computeMatrix(profile, inputs);
