@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
+
 namespace core {
 
 const Palette kBuiltInPalette = {
@@ -92,6 +94,19 @@ CaptionFont resolveCaptionFont(const Store& store, int p)
     font.size = profile.FontSize != 0 ? profile.FontSize : s.ActiveFontSize;
     font.bold = profile.FontWeight == 0 ? s.ActiveFontBold : profile.FontWeight == 2;
     return font;
+}
+
+std::array<int, 4> effectiveMatrix(const Profile& profile)
+{
+    const int stored[4] = {profile.columns(), profile.rows(), profile.WidthStep, profile.HeightStep};
+    std::array<int, 4> out{};
+    for (int i = 0; i < 4; ++i)
+        out[i] = profile.MatrixOverride[i] != 0 ? profile.MatrixOverride[i] - 1 : stored[i];
+    out[0] = std::clamp(out[0], 1, kMatrixColumns);
+    out[1] = std::clamp(out[1], 1, kMatrixRows);
+    out[2] = std::max(out[2], 0);
+    out[3] = std::max(out[3], 0);
+    return out;
 }
 
 void activateStoredFont(Settings& settings)

@@ -158,6 +158,10 @@ struct CaptionFont {
 // The caption font of profile p: its own size and weight where set, else the active font.
 CaptionFont resolveCaptionFont(const Store& store, int p);
 
+// Columns, rows, width step and height step as shown: a temporary override wins over
+// the stored value (columns 1..25, rows 1..10, steps at least 0).
+std::array<int, 4> effectiveMatrix(const Profile& profile);
+
 // Copies the stored font into the active font.
 void activateStoredFont(Settings& settings);
 

@@ -63,6 +63,7 @@ MacroEngine::MacroEngine(core::Session& session, platform::Desktop& desktop, Run
 {
     registerBatchFlowCommands(*this);
     registerBatchDialogCommands(*this);
+    registerVariableCommands(*this);
     // Panel style tests: only where a panel exists.
     registerHandler(QStringLiteral("TEST1"), [this](RunContext&) {
         if (panel_.taskbarStyle)

@@ -52,6 +52,8 @@ struct EngineState {
     // Ten single-precision variables (1..10) and the current one.
     std::array<float, 11> variables{};
     int currentVariable = 1;
+    // Ten string memories (1..10).
+    std::array<QString, 11> strings;
 
     // The message timer: three beeps (mode 0), hour beeps (1), clock window (2).
     struct MessageTimer {
@@ -188,5 +190,10 @@ private:
 // The batch-control and loop commands.
 void registerBatchFlowCommands(MacroEngine& engine);
 void registerBatchDialogCommands(MacroEngine& engine);
+// The variable and string-memory commands.
+void registerVariableCommands(MacroEngine& engine);
+// A variable as text: up to seven significant digits, a leading blank when not
+// negative, "." as decimal point, no zero before it, exponents as "E+10".
+QString variableText(float value);
 
 }  // namespace engine

@@ -5,19 +5,6 @@
 
 namespace panel {
 
-std::array<int, 4> effectiveMatrix(const core::Profile& profile)
-{
-    const int stored[4] = {profile.columns(), profile.rows(), profile.WidthStep, profile.HeightStep};
-    std::array<int, 4> out{};
-    for (int i = 0; i < 4; ++i)
-        out[i] = profile.MatrixOverride[i] != 0 ? profile.MatrixOverride[i] - 1 : stored[i];
-    out[0] = std::clamp(out[0], 1, core::kMatrixColumns);
-    out[1] = std::clamp(out[1], 1, core::kMatrixRows);
-    out[2] = std::max(out[2], 0);
-    out[3] = std::max(out[3], 0);
-    return out;
-}
-
 int MatrixLayout::buttonAt(const QPoint& twips) const
 {
     for (auto it = paintOrder.rbegin(); it != paintOrder.rend(); ++it)
@@ -29,7 +16,7 @@ int MatrixLayout::buttonAt(const QPoint& twips) const
 MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
 {
     MatrixLayout m;
-    const auto [columns, rows, w, h] = effectiveMatrix(profile);
+    const auto [columns, rows, w, h] = core::effectiveMatrix(profile);
     m.columns = columns;
     m.rows = rows;
     m.widthStep = w;

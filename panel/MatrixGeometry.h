@@ -41,9 +41,6 @@ struct MatrixLayout {
     int buttonAt(const QPoint& twips) const;
 };
 
-// Effective columns, rows, width and height step (temporary overrides win).
-std::array<int, 4> effectiveMatrix(const core::Profile& profile);
-
 MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& inputs);
 
 }  // namespace panel

@@ -1,0 +1,80 @@
+#include "core/Session.h"
+#include "engine/MacroEngine.h"
+#include "engine/ScriptedRunUi.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimEditor.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+struct VarFixture {
+    core::Session session;
+    platform::sim::SimDesktop desktop;
+    platform::WindowId window = desktop.addWindow(QStringLiteral("Editor"));
+    platform::sim::SimEditor editor{desktop, window};
+    ScriptedRunUi ui;
+    MacroEngine engine{session, desktop, ui, SenderKind::Vista};
+    VarFixture() { desktop.ForceFore(window); }
+};
+}  // namespace
+
+TEST(Variables, TextForm)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.5f, " .5"}, {-0.5f, "-.5"}, {0, " 0"}, {12.25f, " 12.25"}, {1e10f, " 1E+10"}, {16777217.0f, " 1.677722E+07"},
+        {-3, "-3"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(variableText(value).toStdString(), text);
+}
+
+TEST(Variables, CommandsThroughTheEngine)
+{
+    struct Case {
+        const char* macro;
+        const char* clipboard;  // expected afterwards, or nullptr
+        const char* typed;
+        float current;
+    };
+    const Case cases[] = {
+        {"{/VAR.SET 1,5}{/VAR.ADD 2}{/VAR.TO.CLIP}", "3.5", "", 3.5f},
+        {"{/VAR.SET 0.25}{/VAR.TO.CLIP,}", "0,25", "", 0.25f},
+        {"{/VAR.SET 7}{/VAR.MUL 3}{/VAR.SUB 1}{/VAR.DIV 4}", nullptr, "", 5},
+        {"{/VAR.SET 9}{/VAR.DIV 0}", nullptr, "", 9},
+        {"{/VAR.SET 2}{/VAR.FLD.CHANGE 3}{/VAR.SET 5}{/VAR.FLD.ADD 1}", nullptr, "", 7},
+        {"{/VAR.SET -2.75}{/VAR.MOD 2}", nullptr, "", -3},
+        {"{/VAR.SET 2.75}{/VAR.MOD 3}", nullptr, "", 7.5f},
+        {"{/VAR.SET 4}{/VAR.CLR}", nullptr, "", 0},
+        {"{/CLIP.TXT.SET x}{/VAR.SET 1}", nullptr, "", 1},
+        {"{/STR.SET 2,hello, world}{/STR.CALL 2}", nullptr, "hello, world", 0},
+        {"{/STR.SET 3}{/STR.CALL 3}", nullptr, "STR.SET 3", 0},  // without a comma: the whole command
+        {"{/STR.SET.0 old}{/STR.CALL.0}", nullptr, "old", 0},       // the old forms count from 0
+        {"{/STR.SET 1,abc}{/STR.>.CLIP 1}", "abc", "", 0},
+        {"{/VAR.RND 10,1}", nullptr, "", -1},
+    };
+    for (const Case& c : cases) {
+        VarFixture f;
+        f.engine.run(QString::fromUtf8(c.macro), f.window);
+        EXPECT_EQ(f.editor.text().toStdString(), c.typed) << c.macro;
+        if (c.clipboard) {
+            EXPECT_EQ(f.desktop.clipboardText().toStdString(), c.clipboard) << c.macro;
+        }
+        if (c.current >= 0 || std::string(c.macro).find("MOD") != std::string::npos)
+            EXPECT_FLOAT_EQ(f.engine.currentVariable(), c.current) << c.macro;
+        else
+            EXPECT_TRUE(f.engine.currentVariable() >= 1 && f.engine.currentVariable() <= 10) << c.macro;
+    }
+}
+
+TEST(Variables, ClipboardNumbersAndReplace)
+{
+    VarFixture f;
+    f.desktop.setClipboardText(QStringLiteral(" 1.234,5 "));
+    f.engine.run(QStringLiteral("{/VAR.<.CLIP .}"), f.window);
+    EXPECT_FLOAT_EQ(f.engine.currentVariable(), 1234.5f);
+    f.desktop.setClipboardText(QStringLiteral("Dear NAME, hello NAME"));
+    f.engine.run(QStringLiteral("{/STR.SET 4,Ann}{/STR.CLIP.REPLACE 4,name}"), f.window);
+    EXPECT_EQ(f.desktop.clipboardText(), QStringLiteral("Dear Ann, hello Ann"));
+}
