@@ -1,5 +1,7 @@
 // Variables and string memories: set, compute, move through the clipboard, type.
+#include "core/Paths.h"
 #include "core/Pieces.h"
+#include "core/TextCodec.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
@@ -42,6 +44,12 @@ void setClipboard(MacroEngine& e, const QString& text)
 {
     e.desktop().clearClipboard();
     e.desktop().setClipboardText(text);
+}
+
+// picmem/str_NAME.dat below the home.
+QString stringMemoryFile(const RunContext& run)
+{
+    return core::ResolvePath(run.engine.session().home, QStringLiteral("picmem/str_") + run.param(10).trimmed() + QStringLiteral(".dat"));
 }
 
 QString variableForClipboard(float value, bool decimalComma)
@@ -141,6 +149,23 @@ void registerVariableCommands(MacroEngine& engine)
         run.engine.state().variables[2] = static_cast<float>(at.y());
     });
 
+    add("VAR.FLD.MRG", [](RunContext& run) {
+        // Element e1 before the point, element e2 after it: 12 and 5 give 12.5, 12 and 0.5 give 12.05.
+        const QString p = run.param(13);
+        const int e1 = elementOf(core::GetPiece(p, 1)), e2 = elementOf(core::GetPiece(p, 2));
+        if (!e1 || !e2)
+            return;
+        const auto& vars = run.engine.state().variables;
+        QString fraction = variableText(vars[e2]);
+        fraction.remove(QLatin1Char('.'));
+        const QString text = variableText(vars[e1]) + QLatin1Char('.') + (vars[e2] < 1 ? QStringLiteral("0") : QString()) + fraction.trimmed();
+        run.engine.currentVariable() = toSingle(lenientNumber(text));
+    });
+    add("VAR.CLP.SEARCH", [](RunContext& run) {
+        const qsizetype at = run.engine.desktop().clipboardText().indexOf(run.param(16), 0, Qt::CaseInsensitive);
+        run.engine.currentVariable() = static_cast<float>(at + 1);
+    });
+
     // String memories.
     add("STR.SET.", [](RunContext& run) {
         const QChar digit = run.commandText.size() > 8 ? run.commandText[8] : QChar();
@@ -173,6 +198,26 @@ void registerVariableCommands(MacroEngine& engine)
             if (const int n = memoryOf(run.param(from)))
                 setClipboard(run.engine, run.engine.state().strings[n]);
         });
+    add("STR.SAVE", [](RunContext& run) {
+        run.errorMode = RunContext::ErrorMode::Abort;
+        core::LineWriter out;
+        for (int n = 1; n <= 10; ++n)
+            out.line(run.engine.state().strings[n]);
+        core::FileError error;
+        if (!core::writeTextFile(stringMemoryFile(run), out.text(), &error))
+            run.fail(error);
+    });
+    add("STR.LOAD", [](RunContext& run) {
+        run.errorMode = RunContext::ErrorMode::Ignore;
+        core::FileError error;
+        const QString text = core::readTextFile(stringMemoryFile(run), &error);
+        if (error.isError())
+            return;
+        // Memories without a line in the file keep what they hold.
+        const QStringList lines = core::splitLines(text);
+        for (int n = 1; n <= 10 && n <= lines.size(); ++n)
+            run.engine.state().strings[n] = lines[n - 1];
+    });
     add("STR.CLIP.REPLACE", [](RunContext& run) {
         const QString p = run.param(18);
         const auto n = strictNumber(core::GetPiece(p, 1));

@@ -78,3 +78,38 @@ TEST(Variables, ClipboardNumbersAndReplace)
     f.engine.run(QStringLiteral("{/STR.SET 4,Ann}{/STR.CLIP.REPLACE 4,name}"), f.window);
     EXPECT_EQ(f.desktop.clipboardText(), QStringLiteral("Dear Ann, hello Ann"));
 }
+
+#include <QDir>
+#include <QTemporaryDir>
+
+TEST(Variables, MergeSearchAndStringMemoryFiles)
+{
+    VarFixture f;
+    f.engine.run(QStringLiteral("{/VAR.FLD.CHANGE 2}{/VAR.SET 12}{/VAR.FLD.CHANGE 3}{/VAR.SET 0,5}{/VAR.FLD.CHANGE 1}{/VAR.FLD.MRG 2,3}"),
+                 f.window);
+    EXPECT_FLOAT_EQ(f.engine.currentVariable(), 12.05f);
+    f.desktop.setClipboardText(QStringLiteral("abcDEF"));
+    f.engine.run(QStringLiteral("{/VAR.CLP.SEARCH def}"), f.window);
+    EXPECT_FLOAT_EQ(f.engine.currentVariable(), 4);
+
+    QTemporaryDir home;
+    f.session.home = home.path();
+    // Without the picmem folder the save fails in abort mode: the error box ends the run.
+    const RunOutcome failed = f.engine.run(QStringLiteral("{/STR.SET 1,one}{/STR.SAVE demo}after"), f.window);
+    EXPECT_FALSE(failed.completed);
+    EXPECT_FALSE(f.editor.text().contains(QStringLiteral("after")));
+
+    QDir(home.path()).mkpath(QStringLiteral("picmem"));
+    ASSERT_TRUE(f.engine.run(QStringLiteral("{/STR.SET 2,two}{/STR.SAVE demo}{/STR.CLR}{/STR.LOAD demo}{/STR.CALL 2}"), f.window).completed);
+    EXPECT_TRUE(f.editor.text().endsWith(QStringLiteral("two")));
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/picmem/str_demo.dat")));
+
+    // A short file fills the memories it has lines for; the others keep their text.
+    QFile shortFile(home.path() + QStringLiteral("/picmem/str_short.dat"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("first\r\n");
+    shortFile.close();
+    f.engine.run(QStringLiteral("{/STR.SET 5,kept}{/STR.LOAD short}"), f.window);
+    EXPECT_EQ(f.engine.state().strings[1], QStringLiteral("first"));
+    EXPECT_EQ(f.engine.state().strings[5], QStringLiteral("kept"));
+}
