@@ -1,24 +1,12 @@
 // The macro engine on the simulated desktop (virtual time): command dispatch rate in a
 // 10,000-iteration loop, and preparing and typing 100 KB of plain text.
-#include "core/Session.h"
-#include "engine/MacroEngine.h"
-#include "engine/ScriptedRunUi.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimEditor.h"
+#include "support/SimRun.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Setup {
-    core::Session session;
-    platform::sim::SimDesktop desktop;
-    platform::WindowId window = desktop.addWindow(QStringLiteral("Editor"));
-    platform::sim::SimEditor editor{desktop, window};
-    engine::ScriptedRunUi ui;
-    engine::MacroEngine engine{session, desktop, ui, engine::SenderKind::Vista};
-    Setup() { desktop.ForceFore(window); }
-};
+using Setup = SimRun;
 
 void BM_LoopDispatch(benchmark::State& state)
 {

@@ -1,11 +1,10 @@
 #include "panel/dialogs/frmCombo.h"
+#include "panel/dialogs/OkCancelLayout.h"
 
 #include "panel/dialogs/Placement.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace panel {
 
@@ -33,16 +32,7 @@ frmCombo::frmCombo(core::Session& session, const QString& caption, const QString
     list_->setCurrentIndex(selected >= 0 && selected < entries.size() ? selected : (entries.isEmpty() ? -1 : 0));
     ok_->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list_);
-    layout->addLayout(buttons);
-
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    layOutFieldWithOkCancel(*this, list_, ok_, cancel_);
 
     language_.load();
     if (anchor)

@@ -1,12 +1,11 @@
 #include "panel/dialogs/frmInput.h"
+#include "panel/dialogs/OkCancelLayout.h"
 
 #include "engine/RunUi.h"
 #include "panel/dialogs/Placement.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace panel {
 
@@ -35,16 +34,7 @@ frmInput::frmInput(core::Session& session, const QString& caption, const QString
     // Enter in the text box confirms.
     ok_->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
-    layout->addLayout(buttons);
-
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    layOutFieldWithOkCancel(*this, text_, ok_, cancel_);
 
     // A language table without the text keeps the built-in caption; a question given
     // by the run replaces both.

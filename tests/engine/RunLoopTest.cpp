@@ -5,23 +5,17 @@
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimEditor.h"
 
+#include "support/SimRun.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
 
-struct RunFixture {
-    core::Session session;
-    platform::sim::SimDesktop desktop;
-    platform::WindowId window = desktop.addWindow(QStringLiteral("Target Editor - notes.txt"));
-    platform::sim::SimEditor editor{desktop, window};
-    ScriptedRunUi ui;
-    MacroEngine engine{session, desktop, ui, SenderKind::Vista};
-
-    RunFixture()
+struct RunFixture : SimRun {
+    RunFixture() : SimRun(QStringLiteral("Target Editor - notes.txt"))
     {
-        desktop.ForceFore(window);
         session.userApplications = {QStringLiteral("Calc*/usr/bin/calc*-x"), QString()};
     }
     RunOutcome run(const QString& macro, const QStringList& answers = {})

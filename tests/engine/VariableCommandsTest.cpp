@@ -4,20 +4,14 @@
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimEditor.h"
 
+#include "support/SimRun.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
-struct VarFixture {
-    core::Session session;
-    platform::sim::SimDesktop desktop;
-    platform::WindowId window = desktop.addWindow(QStringLiteral("Editor"));
-    platform::sim::SimEditor editor{desktop, window};
-    ScriptedRunUi ui;
-    MacroEngine engine{session, desktop, ui, SenderKind::Vista};
-    VarFixture() { desktop.ForceFore(window); }
-};
+using VarFixture = SimRun;
 }  // namespace
 
 TEST(Variables, TextForm)

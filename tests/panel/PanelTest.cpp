@@ -1,24 +1,14 @@
 // The panel window against the simulated desktop (offscreen): clicks, targets,
 // profile switching, the menu bar rule, quitting and the About animation.
-#include "core/Session.h"
-#include "engine/MacroEngine.h"
-#include "engine/ScriptedRunUi.h"
 #include "panel/AboutWindow.h"
 #include "panel/frmMain.h"
-#include "platform/sim/SimDesktop.h"
-#include "platform/sim/SimEditor.h"
+#include "support/SimRun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct PanelFixture {
-    core::Session session;
-    platform::sim::SimDesktop desktop;
-    platform::WindowId window = desktop.addWindow(QStringLiteral("Editor"));
-    platform::sim::SimEditor editor{desktop, window};
-    engine::ScriptedRunUi ui;
-    engine::MacroEngine engine{session, desktop, ui, engine::SenderKind::Vista};
+struct PanelFixture : SimRun {
     panel::frmMain panel{session, desktop, engine};
 
     PanelFixture()
@@ -32,7 +22,6 @@ struct PanelFixture {
         p.Buttons[0].RightMacro = QStringLiteral("right");
         session.store.profiles[1].Name = QStringLiteral("Home");
         session.store.settings.NoQuitConfirm = 0;
-        desktop.ForceFore(window);
         panel.MakeMatrix();
     }
 };
