@@ -147,16 +147,21 @@ void KeySender::prepareBindings(const QString& text)
     bound_ = true;
 }
 
+platform::CharKey KeySender::keyFor(char32_t c, const QString& comingText)
+{
+    const platform::CharKey key = desktop_.ScanChar(c);
+    if (key.producible)
+        return key;
+    // More characters than spare keys: bind this one and the ones still to come.
+    prepareBindings(fromCodePoint(c) + comingText);
+    return desktop_.ScanChar(c);
+}
+
 bool KeySender::typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from)
 {
-    platform::CharKey key = desktop_.ScanChar(c);
-    if (!key.producible) {
-        // More characters than spare keys: bind the ones still to come.
-        prepareBindings(fromCodePoint(c) + text.mid(from));
-        key = desktop_.ScanChar(c);
-        if (!key.producible)
-            return false;
-    }
+    const platform::CharKey key = keyFor(c, text.mid(from));
+    if (!key.producible)
+        return false;
     PressKey(key.key, modifiers | key.modifiers, 1);
     return true;
 }
@@ -244,19 +249,10 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
             int key = 0;
             int count = 1;
             const auto charKey = [&](char32_t ch) -> bool {
-                const platform::CharKey k = desktop_.ScanChar(ch);
-                if (!k.producible) {
-                    prepareBindings(fromCodePoint(ch));
-                    const platform::CharKey bound = desktop_.ScanChar(ch);
-                    if (!bound.producible)
-                        return false;
-                    key = bound.key;
-                    modifiers |= bound.modifiers;
-                    return true;
-                }
+                const platform::CharKey k = keyFor(ch, QString());
                 key = k.key;
                 modifiers |= k.modifiers;
-                return true;
+                return k.producible;
             };
             const qsizetype blank = upper.indexOf(QLatin1Char(' '));
             if (const auto it = namedKeys().constFind(upper); it != namedKeys().constEnd()) {

@@ -43,6 +43,9 @@ public:
 
 private:
     SendResult send(QString text, bool wait, bool nested);
+    // The key of a character, binding a spare key (with the characters to come) when the
+    // layout lacks it; not producible when no key could be had.
+    platform::CharKey keyFor(char32_t c, const QString& comingText);
     // `text` from `from` on is what is still to come (bound in turn when keys run out).
     bool typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from);
     void prepareBindings(const QString& text);
