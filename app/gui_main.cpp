@@ -1,5 +1,6 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "core/AddOns.h"
 #include "core/CommandLine.h"
 #include "core/Paths.h"
 #include "core/Session.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -58,11 +60,13 @@ int main(int argc, char* argv[])
     session.setNotifier(&notifier);
 
     QString homeError;
-    session.home = core::locateHome(executableDir(argv[0]), &homeError);
+    const QString programDir = executableDir(argv[0]);
+    session.home = core::locateHome(programDir, &homeError);
     if (session.home.isEmpty()) {
         notifier.message(core::Notifier::Icon::Critical, QString::fromLatin1(core::kErrorBoxTitle), homeError);
         return 1;
     }
+    core::installAddOns(session.home, core::addOnSourceDirs(programDir));
     if (!core::RunStartup(session, core::joinArguments(arguments)))
         return 1;
 
@@ -74,6 +78,7 @@ int main(int argc, char* argv[])
     engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
     ui.hooks.stopRequested = [&engine] { engine.state().stopRequest = true; };
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
+    ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
     panel::frmMain panel(session, desktop, engine);
     panel.load();
     return app.exec();

@@ -127,4 +127,24 @@ bool writeTextFile(const QString& path, const QString& text, FileError* error)
     return true;
 }
 
+bool appendTextFile(const QString& path, const QString& text, FileError* error)
+{
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (ok)
+        ok = file.write(bytes) == bytes.size() && file.flush();
+    if (!ok) {
+        FileError err = FileError::fromQFile(file.error(), file.errorString());
+        if (err.number == 57 || err.number == 75)
+            err = FileError::fromErrno(errno);
+        if (error)
+            *error = err;
+        return false;
+    }
+    if (error)
+        *error = {};
+    return true;
+}
+
 }  // namespace core

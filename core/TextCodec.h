@@ -57,5 +57,7 @@ private:
 
 // Writes atomically: the old file stays untouched unless the new one was written completely.
 bool writeTextFile(const QString& path, const QString& text, FileError* error);
+// Adds the text (UTF-8) at the end of the file, creating it when missing.
+bool appendTextFile(const QString& path, const QString& text, FileError* error);
 
 }  // namespace core

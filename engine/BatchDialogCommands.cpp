@@ -212,7 +212,7 @@ void registerBatchDialogCommands(MacroEngine& engine)
     add("BTCH.POP.OWN", [](RunContext& run) {
         MacroEngine& e = run.engine;
         e.state().ownMenuMacros.clear();
-        const qsizetype close = run.restText.indexOf(QLatin1Char('}'));
+        const qsizetype close = commandEnd(run.restText);
         QString rest = run.restText.mid(close + 1);
         qsizetype start = 0;
         while (start < rest.size() && (rest[start] == QLatin1Char('\r') || rest[start] == QLatin1Char('\n') || rest[start] == QLatin1Char(' ')))

@@ -1,6 +1,7 @@
 // Batch control: comments, loops, forward jumps, conditional exits and the switches
 // that change how the rest of the text is typed.
 #include "core/Pieces.h"
+#include "engine/KeyText.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
 
@@ -52,7 +53,7 @@ void registerBatchFlowCommands(MacroEngine& engine)
     add("LOOP.START.VAL", [](RunContext& run) {
         const int count = static_cast<int>(lenientNumber(run.param(16 + run.aliasShift))) - 1;
         if (count > 0) {
-            const qsizetype close = run.restText.indexOf(QLatin1Char('}'));
+            const qsizetype close = commandEnd(run.restText);
             run.loopText = QStringLiteral("{/LOOP.START.VAL %1").arg(count) + run.restText.mid(close);
         } else {
             run.loopText.clear();
@@ -126,7 +127,7 @@ void registerBatchFlowCommands(MacroEngine& engine)
     for (const char* name : {"BTCH.CR>TAB", "BTCH.CR_TO_TAB"})
         add(name, [](RunContext& run) {
             run.restText.replace(QLatin1Char('\r'), QLatin1Char('\t'));
-            const qsizetype close = run.restText.indexOf(QLatin1Char('}'));
+            const qsizetype close = commandEnd(run.restText);
             if (close >= 0 && close + 1 < run.restText.size() && run.restText[close + 1] == QLatin1Char('\t'))
                 run.restText.remove(close + 1, 1);  // a line break right after the command
         });
@@ -154,7 +155,7 @@ void registerBatchFlowCommands(MacroEngine& engine)
         static const QString endMarker = QStringLiteral("{/BTCH.DDE.END}");
         if (!run.restText.contains(endMarker))
             run.restText += endMarker;
-        const qsizetype close = run.restText.indexOf(QLatin1Char('}'));
+        const qsizetype close = commandEnd(run.restText);
         const qsizetype end = run.restText.indexOf(endMarker);
         run.engine.state().outgoingDde = run.restText.mid(close + 1, end - close - 1);
         run.engine.activationStep(run);

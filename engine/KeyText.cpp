@@ -1,5 +1,7 @@
 #include "engine/KeyText.h"
 
+#include "core/TextCodec.h"
+
 #include <utility>
 
 namespace engine {
@@ -79,6 +81,29 @@ QString& UnescapeSendChars(QString& text)
             text.replace(i, 3, text[i + 1]);
     }
     return text;
+}
+
+qsizetype commandEnd(const QString& restText)
+{
+    for (qsizetype i = 0; i < restText.size(); ++i) {
+        const QChar c = restText[i];
+        if (c == QLatin1Char('{') && i + 2 < restText.size() && restText[i + 2] == QLatin1Char('}') && isSendSpecial(restText[i + 1], false))
+            i += 2;
+        else if (c == QLatin1Char('}'))
+            return i;
+    }
+    return -1;
+}
+
+QString commandTextOf(const QString& restText, qsizetype end)
+{
+    QString text = restText.mid(2, end - 2);
+    return UnescapeSendChars(text);
+}
+
+QString characterOfCode(int code)
+{
+    return core::decodeWindows1252(QByteArray(1, static_cast<char>(code)));
 }
 
 }  // namespace engine

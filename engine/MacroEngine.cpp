@@ -53,7 +53,7 @@ bool RunContext::fail(const core::FileError& error)
 
 void RunContext::dropCommandKeepBrace()
 {
-    const qsizetype close = restText.indexOf(QLatin1Char('}'));
+    const qsizetype close = commandEnd(restText);
     restText = close < 0 ? QStringLiteral("}") : restText.mid(close);
 }
 
@@ -64,6 +64,9 @@ MacroEngine::MacroEngine(core::Session& session, platform::Desktop& desktop, Run
     registerBatchFlowCommands(*this);
     registerBatchDialogCommands(*this);
     registerVariableCommands(*this);
+    registerVariableDialogCommands(*this);
+    registerClipboardCommands(*this);
+    registerKeyCommands(*this);
     // Panel style tests: only where a panel exists.
     registerHandler(QStringLiteral("TEST1"), [this](RunContext&) {
         if (panel_.taskbarStyle)
@@ -78,6 +81,18 @@ MacroEngine::MacroEngine(core::Session& session, platform::Desktop& desktop, Run
 MacroEngine::~MacroEngine() = default;
 
 QString MacroEngine::text(int number) const { return session_.text(number); }
+
+void MacroEngine::showViewer(const QImage& picture)
+{
+    ui_.showViewer(state_.viewerText, picture, state_.viewerOptions);
+    state_.viewerText.clear();
+    Pause(0.1);
+}
+
+void MacroEngine::startAddOn(core::AddOn addOn, const QString& parameters)
+{
+    desktop_.startProgram(core::addOnPath(session_.home, addOn), parameters);
+}
 
 void MacroEngine::processEvents()
 {
@@ -308,8 +323,7 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
             run.restText = run.resultText.mid(open);
             run.resultText.truncate(open);
             if (run.resultText.isEmpty()) {
-                const qsizetype close = run.restText.indexOf(QLatin1Char('}'));
-                run.commandText = run.restText.mid(2, close - 2);
+                run.commandText = commandTextOf(run.restText, commandEnd(run.restText));
                 applyAlias(run);
                 applyUserApplication(run);
                 const Handler* handler = findHandler(run);
@@ -326,7 +340,7 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
                     break;
                 if (!run.skipActivation)
                     activationStep(run);
-                const qsizetype end = run.restText.indexOf(QLatin1Char('}'));
+                const qsizetype end = commandEnd(run.restText);
                 run.restText = end < 0 ? QString() : run.restText.mid(end + 1);
             }
         }

@@ -1,12 +1,14 @@
 #pragma once
 // The macro run: prepares a button's macro text and works through it step by step,
 // typing plain segments and dispatching commands through the two chains.
+#include "core/AddOns.h"
 #include "core/FileError.h"
 #include "engine/KeySender.h"
 #include "engine/RunUi.h"
 #include "platform/Desktop.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -37,6 +39,7 @@ struct EngineState {
     bool quitPending = false;
     bool activationOff = false;
     bool dialogOpen = false;
+    bool panelMenuBlock = false;  // set while a window of ours is open: tray and menus wait
 
     // Single-step mode.
     bool singleStepOn = false;
@@ -64,6 +67,18 @@ struct EngineState {
         int displayMs = 1800;
         int64_t dueMs = 0;
     } messageTimer;
+
+    // The clipboard family's memories.
+    QString clipMemory;
+    QString cutMemory;
+    QString autoClearReference;
+    int clipFormatNumber = 0;
+    QString clipFormatSymbols;  // "" or "," + the symbols
+    QImage pictureHolder;       // the last picture loaded for the clipboard
+
+    // The viewer window's text (empty: it shows the picture) and options 1..9 as bits.
+    QString viewerText;
+    unsigned viewerOptions = 0;
 
     // Window requests the window commands leave for the next activation step.
     std::optional<platform::ZOrder> zOrderRequest;
@@ -154,6 +169,11 @@ public:
     void tick();
     void startMessageTimer(int mode);
     QString text(int number) const;  // language text n
+    // Shows the viewer with the viewer text (or the picture when the text is empty),
+    // modally; then clears the viewer text and pauses 0.1 s.
+    void showViewer(const QImage& picture = QImage());
+    // Starts an add-on program; a missing one fails silently.
+    void startAddOn(core::AddOn addOn, const QString& parameters = QString());
     void beep() { desktop_.beep(); }
 
     core::Session& session() { return session_; }
@@ -192,8 +212,16 @@ void registerBatchFlowCommands(MacroEngine& engine);
 void registerBatchDialogCommands(MacroEngine& engine);
 // The variable and string-memory commands.
 void registerVariableCommands(MacroEngine& engine);
+// The clipboard commands.
+void registerClipboardCommands(MacroEngine& engine);
+// Single keys, character codes and rich-text blocks.
+void registerKeyCommands(MacroEngine& engine);
 // A variable as text: up to seven significant digits, a leading blank when not
 // negative, "." as decimal point, no zero before it, exponents as "E+10".
 QString variableText(float value);
+// The same, trimmed, with a "0" before a leading decimal point (or comma).
+QString variableTextWithZero(float value, bool decimalComma);
+// The variable commands that open dialogs or the viewer, or use format strings.
+void registerVariableDialogCommands(MacroEngine& engine);
 
 }  // namespace engine

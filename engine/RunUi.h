@@ -4,8 +4,10 @@
 // answer from a script.
 #include "core/Notifier.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace engine {
 
@@ -46,6 +48,13 @@ public:
     virtual StepWindowState stepWindowState() = 0;
     virtual void releaseBreak() = 0;
     virtual void setStepText(const QString& text, bool running) = 0;
+
+    // Viewer window, modal: the text in text mode, or the picture when the text is
+    // empty. `options` holds the viewer options 1..4 as bits (1 << n).
+    virtual void showViewer(const QString& text, const QImage& picture, unsigned options) = 0;
+    // Variable dialog, modal: edits variables 1..10 and picks the current one. Returns
+    // false when cancelled, leaving both untouched.
+    virtual bool editVariables(std::array<float, 11>& values, int& current) = 0;
 
     // Lets window events happen (timers, clicks, the stop button).
     virtual void processEvents() = 0;

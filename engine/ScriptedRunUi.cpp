@@ -1,5 +1,7 @@
 #include "engine/ScriptedRunUi.h"
 
+#include <algorithm>
+
 namespace engine {
 
 QString ScriptedRunUi::nextAnswer(bool* had)
@@ -61,6 +63,30 @@ int ScriptedRunUi::popupMenu(const QStringList& captions)
     bool ok = false;
     const int number = answer.toInt(&ok);
     return ok && number >= 1 && number <= captions.size() ? number - 1 : -1;
+}
+
+void ScriptedRunUi::showViewer(const QString& text, const QImage& picture, unsigned options)
+{
+    viewerOptions_ = options;
+    if (text.isEmpty())
+        viewedPicture_ = picture;
+    shown_.append({QStringLiteral("viewer"), text.isEmpty() ? QStringLiteral("picture") : QStringLiteral("text"), text});
+}
+
+bool ScriptedRunUi::editVariables(std::array<float, 11>& values, int& current)
+{
+    shown_.append({QStringLiteral("variables"), QString(), {}});
+    const QString answer = nextAnswer();
+    if (answer == kCancelled)
+        return false;
+    int n = 1;
+    for (const QString& word : answer.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1Char('*')))
+            current = std::clamp(word.mid(1).toInt(), 1, 10);
+        else if (n <= 10)
+            values[n++] = QString(word).replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 class ScriptedRunUi : public RunUi {
 public:
     struct Shown {
-        QString kind;  // input, password, list, code, message, question, menu, stop, clock
+        QString kind;  // input, password, list, code, message, question, menu, stop, clock, viewer, variables
         QString title;
         QString text;
     };
@@ -41,11 +41,19 @@ public:
     StepWindowState stepWindowState() override { return stepState_; }
     void releaseBreak() override { stepState_.breakDown = false; }
     void setStepText(const QString& text, bool) override { stepText_ = text; }
+    void showViewer(const QString& text, const QImage& picture, unsigned options) override;
+    // Takes an answer of up to ten values separated by blanks, optionally followed by
+    // "*n" to make variable n current; "{CANCEL}" cancels.
+    bool editVariables(std::array<float, 11>& values, int& current) override;
     void processEvents() override
     {
         if (onProcessEvents)
             onProcessEvents();
     }
+
+    // The picture shown by the last picture-mode viewer.
+    const QImage& viewedPicture() const { return viewedPicture_; }
+    unsigned viewerOptions() const { return viewerOptions_; }
 
     StepWindowState& stepState() { return stepState_; }
     const QString& stepText() const { return stepText_; }
@@ -57,6 +65,8 @@ private:
     QList<Shown> shown_;
     StepWindowState stepState_;
     QString stepText_;
+    QImage viewedPicture_;
+    unsigned viewerOptions_ = 0;
 };
 
 }  // namespace engine

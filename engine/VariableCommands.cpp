@@ -22,6 +22,16 @@ QString variableText(float value)
     return value >= 0 ? QLatin1Char(' ') + text : text;
 }
 
+QString variableTextWithZero(float value, bool decimalComma)
+{
+    QString text = variableText(value).trimmed();
+    if (decimalComma)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (text.startsWith(decimalComma ? QLatin1Char(',') : QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    return text;
+}
+
 namespace {
 
 // "val" parameters: decimal comma or point, lenient.
@@ -52,15 +62,6 @@ QString stringMemoryFile(const RunContext& run)
     return core::ResolvePath(run.engine.session().home, QStringLiteral("picmem/str_") + run.param(10).trimmed() + QStringLiteral(".dat"));
 }
 
-QString variableForClipboard(float value, bool decimalComma)
-{
-    QString text = variableText(value).trimmed();
-    if (decimalComma)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (text.startsWith(decimalComma ? QLatin1Char(',') : QLatin1Char('.')))
-        text.prepend(QLatin1Char('0'));
-    return text;
-}
 
 }  // namespace
 
@@ -130,9 +131,9 @@ void registerVariableCommands(MacroEngine& engine)
         run.engine.currentVariable() = static_cast<float>(core::effectiveMatrix(s.store.profiles[s.run.currentProfile])[mod]);
     });
     for (const char* name : {"VAR.TO.CLIP", "VAR.>.CLIP"})
-        add(name, [](RunContext& run) { setClipboard(run.engine, variableForClipboard(run.engine.currentVariable(), false)); });
+        add(name, [](RunContext& run) { setClipboard(run.engine, variableTextWithZero(run.engine.currentVariable(), false)); });
     for (const char* name : {"VAR.TO.CLIP,", "VAR.>.CLIP,"})
-        add(name, [](RunContext& run) { setClipboard(run.engine, variableForClipboard(run.engine.currentVariable(), true)); });
+        add(name, [](RunContext& run) { setClipboard(run.engine, variableTextWithZero(run.engine.currentVariable(), true)); });
     add("VAR.<.WIN", [](RunContext& run) { run.engine.currentVariable() = static_cast<float>(run.target); });
     add("VAR.>.WIN", [](RunContext& run) {
         run.engine.state().activationOff = false;

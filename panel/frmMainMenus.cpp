@@ -1,5 +1,6 @@
 // The panel's tray icon, tray menu and menu bar, their check marks, and the window
 // states they switch.
+#include "core/AddOns.h"
 #include "core/ConfigFile.h"
 #include "core/ConfigOperations.h"
 #include "core/HelpText.h"
@@ -109,7 +110,7 @@ void frmMain::buildTray()
     tray_ = new QSystemTrayIcon(this);
     tray_->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (engine_.state().dialogOpen)
+        if (engine_.state().dialogOpen || engine_.state().panelMenuBlock)
             return;  // a dialog of ours is open
         engine_.state().breakRequest = true;
         if (reason == QSystemTrayIcon::Context && isVisible() && !isMinimized())
@@ -205,6 +206,10 @@ void frmMain::showTrayMenu(int mode)
 
 void frmMain::onMenu(MenuEntry entry)
 {
+    if (engine_.state().panelMenuBlock) {
+        desktop_.beep();
+        return;
+    }
     auto& s = session_.store.settings;
     switch (entry) {
     case MenuEntry::SwapProfile:
@@ -215,9 +220,9 @@ void frmMain::onMenu(MenuEntry entry)
     case MenuEntry::FormActivator: shortcutOperation(122); break;
     case MenuEntry::ClipHistory: writeClipHistory(); break;
     case MenuEntry::ImageMemory:
-        desktop_.startProgram(core::ResolvePath(session_.home, QStringLiteral("app/picstash")), QString::number(s.Language));
+        desktop_.startProgram(core::addOnPath(session_.home, core::AddOn::ImageMemory), core::addOnNumber(s.Language));
         break;
-    case MenuEntry::ColorsChange: desktop_.startProgram(core::ResolvePath(session_.home, QStringLiteral("recolor"))); break;
+    case MenuEntry::ColorsChange: desktop_.startProgram(core::addOnPath(session_.home, core::AddOn::ColourScheme)); break;
     case MenuEntry::ColorsRefresh:
         core::readColors(session_);
         MakeMatrix();
@@ -356,8 +361,8 @@ void frmMain::writeClipHistory()
         session_.errorBox(error);
         return;
     }
-    desktop_.startProgram(core::ResolvePath(session_.home, QStringLiteral("app/pastelog")),
-                          QString::number(session_.store.settings.Language));
+    desktop_.startProgram(core::addOnPath(session_.home, core::AddOn::ClipboardHistory),
+                          core::addOnNumber(session_.store.settings.Language));
 }
 
 void frmMain::chooseFont()

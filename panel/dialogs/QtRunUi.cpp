@@ -6,6 +6,8 @@
 #include "panel/dialogs/frmSingleStep.h"
 #include "panel/dialogs/frmStop.h"
 #include "panel/dialogs/frmTimMsg.h"
+#include "panel/dialogs/frmVarDef.h"
+#include "panel/dialogs/frmViewImg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,6 +58,11 @@ bool QtRunUi::runModal(QDialog& dialog)
     return result == QDialog::Accepted;
 }
 
+std::function<void()> QtRunUi::beeper() const
+{
+    return hooks.beep ? hooks.beep : [] { QApplication::beep(); };
+}
+
 QString QtRunUi::inputText(const QString& caption, const QString& preset, bool password)
 {
     frmInput dialog(session_, caption, preset, password);
@@ -73,7 +80,7 @@ int QtRunUi::chooseFromList(const QString& caption, const QStringList& entries, 
 QString QtRunUi::askCode()
 {
     const std::optional<QPoint> anchor = hooks.codeAnchor ? hooks.codeAnchor() : std::nullopt;
-    frmASCASK dialog(session_, anchor.value_or(QPoint(0, 0)), hooks.beep ? hooks.beep : [] { QApplication::beep(); });
+    frmASCASK dialog(session_, anchor.value_or(QPoint(0, 0)), beeper());
     runModal(dialog);
     return dialog.codeInput();
 }
@@ -161,6 +168,25 @@ void QtRunUi::setStepText(const QString& text, bool running)
 {
     if (frmSingleStep* window = openWindow(step_))
         window->setStepText(text, running);
+}
+
+void QtRunUi::showViewer(const QString& text, const QImage& picture, unsigned options)
+{
+    frmViewImg viewer(session_, text, picture, options);
+    viewer.setWindowModality(Qt::ApplicationModal);
+    const bool blockBefore = hooks.panelMenuBlock ? hooks.panelMenuBlock(true) : false;
+    viewer.exec();
+    if (hooks.panelMenuBlock)
+        hooks.panelMenuBlock(blockBefore);
+}
+
+bool QtRunUi::editVariables(std::array<float, 11>& values, int& current)
+{
+    frmVarDef dialog(session_, values, current, beeper());
+    if (!runModal(dialog))
+        return false;
+    dialog.storeInto(values, current);
+    return true;
 }
 
 void QtRunUi::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }

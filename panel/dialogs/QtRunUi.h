@@ -38,8 +38,11 @@ public:
         std::function<void()> stepWindowClosed;
         // Whether single-step mode is on; unset counts as on.
         std::function<bool()> singleStepOn;
-        // A refused key in the code dialog; unset: QApplication::beep.
+        // A refused key in the code or variable dialog; unset: QApplication::beep.
         std::function<void()> beep;
+        // Sets the panel-menu block (true while the viewer is open) and returns the value
+        // it had, which is put back when the viewer closes. Unset: no block.
+        std::function<bool(bool block)> panelMenuBlock;
     };
 
     explicit QtRunUi(core::Session& session, Hooks hooks = {});
@@ -63,6 +66,8 @@ public:
     StepWindowState stepWindowState() override;
     void releaseBreak() override;
     void setStepText(const QString& text, bool running) override;
+    void showViewer(const QString& text, const QImage& picture, unsigned options) override;
+    bool editVariables(std::array<float, 11>& values, int& current) override;
     void processEvents() override;
 
     // The open non-modal windows (nullptr when closed).
@@ -73,6 +78,7 @@ public:
 private:
     // Runs a dialog modally with the dialog-open flag set; true when it was accepted.
     bool runModal(QDialog& dialog);
+    std::function<void()> beeper() const;
 
     core::Session& session_;
     QPointer<frmStop> stop_;

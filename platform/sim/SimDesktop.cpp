@@ -69,6 +69,10 @@ bool SimDesktop::sendKeyEvent(int key, bool down, bool /*extended*/)
     events_.push_back(SentEvent{SentEvent::Kind::Key, down, key});
     if (!keyboard_.hasKey(key))
         return false;
+    if (down)
+        sentDown_.insert(key);
+    else
+        sentDown_.remove(key);
     changeKey(key, down);
     return true;
 }
@@ -83,8 +87,9 @@ void SimDesktop::releaseHeldModifiers()
 {
     static constexpr std::array<int, 9> kModifiers{vk::Shift,    vk::Control,  vk::Menu,  vk::LShift, vk::RShift,
                                                    vk::LControl, vk::RControl, vk::LMenu, vk::RMenu};
+    // A modifier a macro pressed on purpose (a key-down command) stays down.
     for (int key : kModifiers)
-        if (keyboard_.keysDown().contains(key))
+        if (keyboard_.keysDown().contains(key) && !sentDown_.contains(key))
             sendKeyEvent(key, false);
 }
 
@@ -145,6 +150,8 @@ bool SimDesktop::startProgram(const QString& program, const QString& arguments)
     if (missing_.contains(program))
         return false;
     started_.push_back(StartedProgram{program, arguments});
+    if (onProgramStarted)
+        onProgramStarted(started_.back());
     return true;
 }
 

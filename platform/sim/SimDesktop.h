@@ -90,6 +90,8 @@ public:
     void releasePhysicalKey(int vk);
     void setSpareKeyCount(int count) { keyboard_.setSpareKeyCount(count); }
     void addMissingProgram(const QString& program) { missing_.insert(program); }
+    // Plays the part of a started program (an add-on answering through the clipboard).
+    std::function<void(const StartedProgram&)> onProgramStarted;
     void advance(int64_t milliseconds) { clock_.advance(milliseconds); }
     void schedule(int64_t delayMs, std::function<void()> action) { clock_.schedule(delayMs, std::move(action)); }
 
@@ -123,6 +125,7 @@ private:
     std::vector<SimEditor*> editors_;
     std::vector<SentEvent> events_;
     QSet<QString> missing_;
+    QSet<int> sentDown_;  // keys we pressed and have not released
     std::vector<StartedProgram> started_;
     QStringList opened_;
     QPoint pointer_;

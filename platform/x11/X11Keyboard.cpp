@@ -329,7 +329,8 @@ void X11Desktop::releaseHeldModifiers()
     for (int index : {ShiftMapIndex, ControlMapIndex, Mod1MapIndex, Mod4MapIndex, Mod5MapIndex}) {
         for (int k = 0; k < map->max_keypermod; ++k) {
             const KeyCode kc = map->modifiermap[index * map->max_keypermod + k];
-            if (kc && (keys[kc / 8] & (1 << (kc % 8))))
+            // A modifier a macro pressed on purpose (a key-down command) stays down.
+            if (kc && (keys[kc / 8] & (1 << (kc % 8))) && !kb.pressed.count(kc))
                 kb.fakeKey(kc, false);
         }
     }

@@ -35,6 +35,8 @@ public:
     StepWindowState stepWindowState() override { return {}; }
     void releaseBreak() override {}
     void setStepText(const QString&, bool) override {}
+    void showViewer(const QString&, const QImage&, unsigned) override {}
+    bool editVariables(std::array<float, 11>&, int&) override { return false; }
     void processEvents() override {}
 };
 

@@ -107,3 +107,52 @@ TEST(Variables, MergeSearchAndStringMemoryFiles)
     EXPECT_EQ(f.engine.state().strings[1], QStringLiteral("first"));
     EXPECT_EQ(f.engine.state().strings[5], QStringLiteral("kept"));
 }
+
+TEST(Variables, TypingFormatsDialogsAndTheViewer)
+{
+    const std::pair<const char*, const char*> typed[] = {
+        {"{/VAR.SET 1,5}{/VAR.SEND}", "1.5"},
+        {"{/VAR.SET 1,5}{/VAR.SEND,}", "1,5"},
+        {"{/VAR.SET 0.5}{/VAR.SEND}", "0.5"},
+        {"{/VAR.SET -0.5}{/VAR.SEND,}", "-,5"},  // only a leading separator gets its zero
+        {"{/VAR.SET 3.14159}{/VAR.SND.FORMAT 0.00}", "3.14"},
+    };
+    for (const auto& [macro, text] : typed) {
+        VarFixture f;
+        QLocale::setDefault(QLocale::c());
+        f.engine.run(QString::fromUtf8(macro), f.window);
+        EXPECT_EQ(f.editor.text().toStdString(), text) << macro;
+    }
+
+    VarFixture f;
+    f.desktop.setClipboardText(QStringLiteral(" 2,5 "));
+    f.engine.run(QStringLiteral("{/VAR.FROM.CLIP}{/VAR.MUL 1000}{/VAR.CLP.FORMAT #,##0.0}"), f.window);
+    EXPECT_EQ(f.desktop.clipboardText(), QStringLiteral("2,500.0"));
+
+    // The code dialog: "," reads as "."; an empty entry leaves the variable alone.
+    f.ui.setAnswers({QStringLiteral("4,25"), QStringLiteral("{CANCEL}")});
+    f.engine.run(QStringLiteral("{/VAR.ASK}{/VAR.ASK}"), f.window);
+    EXPECT_FLOAT_EQ(f.engine.currentVariable(), 4.25f);
+
+    // The variable dialog sets values and the current variable; cancelling sets the flag.
+    f.ui.setAnswers({QStringLiteral("1 2 3 *3"), QStringLiteral("{CANCEL}")});
+    f.engine.run(QStringLiteral("{/VAR.FLD.ASK}{/VAR.FLD.ASK}{/BTCH.EXITIF.CANCEL}{/VAR.SET 9}"), f.window);
+    EXPECT_EQ(f.engine.state().currentVariable, 3);
+    EXPECT_FLOAT_EQ(f.engine.state().variables[2], 2);
+    EXPECT_FLOAT_EQ(f.engine.currentVariable(), 3);
+
+    f.engine.run(QStringLiteral("{/VAR.VIEW}"), f.window);
+    const QStringList lines = f.ui.shown().back().text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], QStringLiteral("Current Field Number = 3"));
+    EXPECT_EQ(lines[2], QStringLiteral("  VAR  1 = 1"));
+    EXPECT_EQ(lines[4], QStringLiteral("* VAR  3 = 3"));
+    EXPECT_EQ(lines[11], QStringLiteral("  VAR 10 = 0"));
+
+    // The input dialog for a string memory: question, preset, and the cancel flag.
+    f.ui.setAnswers({QStringLiteral("typed"), QStringLiteral("{CANCEL}")});
+    f.engine.run(QStringLiteral("{/STR.SET 4,preset}{/STR.ASK 4}{/STR.ASK 4}{/STR.VIEW}"), f.window);
+    const auto& shown = f.ui.shown();
+    EXPECT_EQ(shown[shown.size() - 3].title, QStringLiteral("String-Def.4"));
+    EXPECT_EQ(shown[shown.size() - 3].text, QStringLiteral("preset"));
+    EXPECT_TRUE(shown.back().text.contains(QStringLiteral("String  4: typed\r\nString  5: \r\n")));
+}

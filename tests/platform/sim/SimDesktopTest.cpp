@@ -102,14 +102,14 @@ TEST(SimDesktop, ReleasesHeldModifiersWithKeyUpEvents)
     desktop.pressPhysicalKey('A');
     EXPECT_TRUE(desktop.events().empty());  // the user's keys are not sent ones
     EXPECT_TRUE(desktop.isKeyDown(vk::Control));
-    desktop.sendKeyEvent(vk::Shift, true);
+    desktop.sendKeyEvent(vk::Shift, true);  // pressed on purpose by a key-down command
 
     desktop.releaseHeldModifiers();
-    EXPECT_EQ(desktop.events(), (std::vector<SentEvent>{key(vk::Shift, true), key(vk::Shift, false),
-                                                        key(vk::Menu, false), key(vk::LShift, false),
+    EXPECT_EQ(desktop.events(), (std::vector<SentEvent>{key(vk::Shift, true), key(vk::Menu, false), key(vk::LShift, false),
                                                         key(vk::RControl, false)}));
-    for (int modifier : {vk::Shift, vk::Control, vk::Menu, vk::LShift, vk::RControl})
+    for (int modifier : {vk::Control, vk::Menu, vk::LShift, vk::RControl})
         EXPECT_FALSE(desktop.isKeyDown(modifier)) << modifier;
+    EXPECT_TRUE(desktop.isKeyDown(vk::Shift));
     EXPECT_TRUE(desktop.isKeyDown('A'));
     desktop.releasePhysicalKey('A');
     EXPECT_FALSE(desktop.isKeyDown('A'));

@@ -1,0 +1,88 @@
+#include "core/AddOns.h"
+
+#include "core/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace {
+
+struct AddOnRow {
+    AddOn addOn;
+    const char* path;  // below the home
+};
+
+constexpr AddOnRow kAddOns[] = {
+    {AddOn::Calculator, "app/sumbox"},
+    {AddOn::Formatter, "app/shapetext"},
+    {AddOn::ClipboardHistory, "app/pastelog"},
+    {AddOn::ClipboardMonitor, "app/watchlet"},
+    {AddOn::ApplicationBrowser, "app/exepicker/exepicker"},
+    {AddOn::FileDuplicator, "app/twinfile"},
+    {AddOn::ImageMemory, "app/picstash"},
+    {AddOn::TaskList, "app/endproc"},
+    {AddOn::MemoPad, "app/tpnote"},
+    {AddOn::VolumeControl, "app/loudness"},
+    {AddOn::GuidedTour, "walkthru"},
+    {AddOn::Manual, "handbook"},
+    {AddOn::ColourScheme, "recolor"},
+    {AddOn::CharacterCodes, "app/AscProbe"},
+    {AddOn::MousePositions, "app/PointerLog"},
+    {AddOn::NetworkConnection, "network connection/tpnet"},
+};
+
+bool sameFile(const QFileInfo& a, const QFileInfo& b)
+{
+    return a.size() == b.size() && a.lastModified() <= b.lastModified();
+}
+
+}  // namespace
+
+QString addOnPath(const QString& home, AddOn addOn)
+{
+    for (const AddOnRow& row : kAddOns)
+        if (row.addOn == addOn)
+            return ResolvePath(home, QString::fromLatin1(row.path));
+    return {};
+}
+
+QString addOnNumber(long long number)
+{
+    return number >= 0 ? QLatin1Char(' ') + QString::number(number) : QString::number(number);
+}
+
+QStringList installAddOns(const QString& home, const QStringList& sourceDirs)
+{
+    QStringList copied;
+    for (const QString& dir : sourceDirs) {
+        const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Executable);
+        for (const QFileInfo& source : files) {
+            const QString target = home + QStringLiteral("/app/") + source.fileName();
+            if (copied.contains(source.fileName()) || (QFileInfo::exists(target) && sameFile(source, QFileInfo(target))))
+                continue;
+            // Copy beside, then rename: a running add-on keeps its old file.
+            const QString temporary = target + QStringLiteral(".new");
+            QFile::remove(temporary);
+            if (!QDir().mkpath(home + QStringLiteral("/app")) || !QFile::copy(source.filePath(), temporary))
+                continue;
+            QFile::remove(target);
+            if (QFile::rename(temporary, target))
+                copied.append(source.fileName());
+        }
+    }
+    return copied;
+}
+
+QStringList addOnSourceDirs(const QString& executableDir)
+{
+    QStringList dirs;
+    if (!executableDir.isEmpty())
+        dirs.append(executableDir + QStringLiteral("/app"));
+    dirs.append(QStringLiteral(TIPPOMATIC_INSTALLED_ADDONS));
+    return dirs;
+}
+
+}  // namespace core

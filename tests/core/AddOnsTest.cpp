@@ -1,0 +1,48 @@
+#include "core/AddOns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeExecutable(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+}  // namespace
+
+TEST(AddOns, PathsAndNumbers)
+{
+    EXPECT_EQ(core::addOnPath(QStringLiteral("/h"), core::AddOn::Calculator), QStringLiteral("/h/app/sumbox"));
+    EXPECT_EQ(core::addOnPath(QStringLiteral("/h"), core::AddOn::ColourScheme), QStringLiteral("/h/recolor"));
+    EXPECT_EQ(core::addOnNumber(3), QStringLiteral(" 3"));
+    EXPECT_EQ(core::addOnNumber(0), QStringLiteral(" 0"));
+    EXPECT_EQ(core::addOnNumber(-1), QStringLiteral("-1"));
+}
+
+TEST(AddOns, InstalledIntoTheHomeWhenMissingOrChanged)
+{
+    QTemporaryDir built, home;
+    writeExecutable(built.filePath(QStringLiteral("sumbox")), "v1");
+    QFile notExecutable(built.filePath(QStringLiteral("readme.txt")));
+    ASSERT_TRUE(notExecutable.open(QIODevice::WriteOnly));
+    notExecutable.close();
+
+    EXPECT_EQ(core::installAddOns(home.path(), {built.path(), QStringLiteral("/nonexistent")}), QStringList{QStringLiteral("sumbox")});
+    EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("app/sumbox"))).isExecutable());
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("app/readme.txt"))));
+    EXPECT_TRUE(core::installAddOns(home.path(), {built.path()}).isEmpty());  // up to date
+
+    writeExecutable(built.filePath(QStringLiteral("sumbox")), "version 2");
+    EXPECT_EQ(core::installAddOns(home.path(), {built.path()}), QStringList{QStringLiteral("sumbox")});
+    QFile installed(home.filePath(QStringLiteral("app/sumbox")));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), QByteArray("version 2"));
+}
