@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
-  libx11-dev libxtst-dev libxkbcommon-dev trayer
+  libx11-dev libxtst-dev libxkbcommon-dev trayer xclip
 )
 missing=()
 for p in "${packages[@]}"; do
