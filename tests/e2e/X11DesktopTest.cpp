@@ -94,6 +94,21 @@ TEST_F(X11DesktopTest, HeldModifiersDoNotLeakAndNothingStaysPressed)
         EXPECT_FALSE(desktop.isKeyDown(key)) << key;
 }
 
+TEST_F(X11DesktopTest, AShiftPressedByAMacroStaysDownWhileTyping)
+{
+    ASSERT_TRUE(desktop.ForceFore(a));
+    const QString before = fileText("FILE_A");
+    engine::KeySender sender(desktop, engine::SenderKind::Classic);
+    ASSERT_TRUE(engine::SendVirtualKey(desktop, vk::Shift, true, false, false));
+    ASSERT_TRUE(sender.SendKeyText(QStringLiteral("ab"), true).ok);
+    ASSERT_TRUE(engine::SendVirtualKey(desktop, vk::Shift, false, true, false));
+    ASSERT_TRUE(sender.SendKeyText(QStringLiteral("c"), true).ok);
+    for (int i = 0; i < 100 && fileText("FILE_A") != before + QStringLiteral("ABc"); ++i)
+        QThread::msleep(20);
+    EXPECT_EQ(fileText("FILE_A"), before + QStringLiteral("ABc"));
+    EXPECT_FALSE(desktop.isKeyDown(vk::Shift));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
