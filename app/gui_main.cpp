@@ -53,7 +53,9 @@ int main(int argc, char* argv[])
     // What is left after the toolkit took its own options.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     app.setApplicationName(buildName);
-    app.setQuitOnLastWindowClosed(true);
+    // The panel is a tool window, which Qt does not count: closing a dialog of a run
+    // would otherwise end the program. The panel quits explicitly.
+    app.setQuitOnLastWindowClosed(false);
 
     panel::MessageBoxNotifier notifier;
     core::Session& session = core::session();

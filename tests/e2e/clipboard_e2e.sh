@@ -17,7 +17,8 @@ e2e_make_home "$home" \
   Clip "{/CLIP.TXT.SET anna-lena smith}{/CLIP.TXT.INITIAL -}{/CLIP.TXT.BEHND  (1+1) {ENTER}}" "" \
   Send "{/CLIP.TXT.SEND}" "" \
   Calc "{/CLIP.CALC 2*(3+4)^2}{/VAR.SEND}" "" \
-  Rich '{/RICH.BEGIN}{\rtf1\ansi{\fonttbl{\f0 Arial;}}\b bold\b0  text}{/RICH.END}!' ""
+  Rich '{/RICH.BEGIN}{\rtf1\ansi{\fonttbl{\f0 Arial;}}\b bold\b0  text}{/RICH.END}!' "" \
+  View "{/CLIP.TXT.VIEW}viewed" ""
 TIPPOMATIC_HOME=$home e2e_spawn tippomatic "$TIPPOMATIC_GUI"
 panel=$(e2e_wait_panel) || e2e_fail "the panel did not appear"
 
@@ -38,4 +39,17 @@ pkill -f "$home/app/sumbox" || true
 e2e_click_button "$panel" "$box" 3
 expect+="bold text!"
 e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the rich-text block"
+# The viewer shows the clipboard; closing it goes on with the run, and the program stays.
+e2e_click_button "$panel" "$box" 4
+viewer=""
+for _ in $(seq 1 50); do
+  viewer=$(xdotool search --name '^Text view$' 2>/dev/null | head -1) && [ -n "$viewer" ] && break
+  sleep 0.1
+done
+[ -n "$viewer" ] || e2e_fail "the viewer did not open"
+xdotool key --window "$viewer" Escape
+expect+="viewed"
+e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the run after the viewer"
+sleep 0.5
+xdotool search --name '^E2E$' >/dev/null 2>&1 || e2e_fail "the program ended when the viewer closed"
 echo "e2e clipboard: OK"
