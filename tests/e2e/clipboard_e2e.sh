@@ -18,7 +18,8 @@ e2e_make_home "$home" \
   Send "{/CLIP.TXT.SEND}" "" \
   Calc "{/CLIP.CALC 2*(3+4)^2}{/VAR.SEND}" "" \
   Rich '{/RICH.BEGIN}{\rtf1\ansi{\fonttbl{\f0 Arial;}}\b bold\b0  text}{/RICH.END}!' "" \
-  View "{/CLIP.TXT.VIEW}viewed" ""
+  View "{/CLIP.TXT.VIEW}viewed" "" \
+  Pic "{/CLIP.IMG.LOAD shot.png}" ""
 TIPPOMATIC_HOME=$home e2e_spawn tippomatic "$TIPPOMATIC_GUI"
 panel=$(e2e_wait_panel) || e2e_fail "the panel did not appear"
 
@@ -52,4 +53,12 @@ expect+="viewed"
 e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the run after the viewer"
 sleep 0.5
 xdotool search --name '^E2E$' >/dev/null 2>&1 || e2e_fail "the program ended when the viewer closed"
+# A picture file goes onto the real clipboard as a picture.
+"$TIPPOMATIC_CLI" screenshot "$home/shot.png" --window "$box" >/dev/null || e2e_fail "screenshot"
+png_size() { od -An -tu1 -j16 -N8 | awk '{print $3*256+$4 "x" $7*256+$8}'; }
+e2e_click_button "$panel" "$box" 5
+clipboard_has_picture() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
+e2e_poll "$E2E_TIMEOUT" clipboard_has_picture || e2e_fail "no picture on the clipboard"
+[[ $(xclip -o -selection clipboard -t image/png | png_size) == $(png_size <"$home/shot.png") ]] ||
+  e2e_fail "the clipboard picture has another size than the file"
 echo "e2e clipboard: OK"

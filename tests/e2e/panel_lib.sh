@@ -3,8 +3,8 @@
 # Source after lib.sh.
 
 # e2e_make_home DIR CAPTION LEFT RIGHT [CAPTION LEFT RIGHT]...: the shipped language
-# and application files plus a configuration whose profile "E2E" (5 x 2 buttons) holds
-# the given buttons in its first row.
+# and application files plus a configuration whose profile "E2E" (8 x 2 buttons) holds
+# the given buttons (up to eight) in its first row.
 e2e_make_home() {
   local dir=$1 p b colour=6
   shift
@@ -12,7 +12,7 @@ e2e_make_home() {
   cp "$TIPPOMATIC_DATA/Profiles/Language.txt" "$TIPPOMATIC_DATA/Profiles/UserApp.dat" "$dir/Profiles/"
   {
     printf '%s\r\n' "Tippomatic Confdat V3.3" "Sans Serif" " 9" "0" "0"
-    printf '%s\r\n' "E2E" "5" "2" "0" "3000" "0"
+    printf '%s\r\n' "E2E" "8" "2" "0" "3000" "0"
     for p in 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "#$p - free" "25" "10" "0" "0" "0"; done
     b=0
     while (($# >= 3)); do
