@@ -45,6 +45,15 @@ void SumboxWindow::publish()
     QGuiApplication::clipboard()->setText(evaluate(), QClipboard::Clipboard);
 }
 
+void SumboxWindow::calculate(const QString& expression)
+{
+    edit_->setText(expression);
+    publish();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
 QString SumboxWindow::evaluate()
 {
     const QString expression = edit_->text().trimmed();

@@ -17,6 +17,8 @@ public slots:
     // Evaluates the line, shows the value or the error and sets the clipboard. An
     // empty line leaves the clipboard alone.
     void publish();
+    // A new expression from a later start: shown, published and brought to the front.
+    void calculate(const QString& expression);
 
 private:
     // Shows the value or the error; returns the clipboard text.

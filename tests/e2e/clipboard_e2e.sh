@@ -35,6 +35,11 @@ e2e_click_button "$panel" "$box" 2
 expect+="98"
 e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the calculator result"
 clipboard_is "2*(3+4)^2=98" || e2e_fail "calculator clipboard: got '$(clipboard)'"
+# A second calculation goes to the same calculator window.
+e2e_click_button "$panel" "$box" 2
+expect+="98"
+e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the second calculator result"
+[[ $(pgrep -fc "$home/app/sumbox") == 1 ]] || e2e_fail "a second calculator window was left open"
 pkill -f "$home/app/sumbox" || true
 
 e2e_click_button "$panel" "$box" 3
