@@ -8,6 +8,11 @@ namespace core {
 FileError FileError::fileNotFound() { return {53, QStringLiteral("File not found")}; }
 FileError FileError::inputPastEnd() { return {62, QStringLiteral("Input past end of file")}; }
 FileError FileError::badFormat(const QString& what) { return {13, what}; }
+FileError FileError::invalidArgument() { return {5, QStringLiteral("Invalid procedure call or argument")}; }
+FileError FileError::overflow() { return {6, QStringLiteral("Overflow")}; }
+FileError FileError::outOfMemory() { return {7, QStringLiteral("Out of memory")}; }
+FileError FileError::subscriptOutOfRange() { return {9, QStringLiteral("Subscript out of range")}; }
+FileError FileError::typeMismatch() { return {13, QStringLiteral("Type mismatch")}; }
 
 FileError FileError::fromErrno(int err)
 {

@@ -15,6 +15,12 @@ struct FileError {
     static FileError fileNotFound();
     static FileError inputPastEnd();
     static FileError badFormat(const QString& what);  // number 13, our own description
+    // Failures of a macro command that the error box shows like file errors.
+    static FileError invalidArgument();  // 5
+    static FileError overflow();         // 6
+    static FileError outOfMemory();      // 7
+    static FileError subscriptOutOfRange();  // 9
+    static FileError typeMismatch();     // 13
     static FileError fromErrno(int err);
     static FileError fromQFile(int qfileError, const QString& qtText);
 };

@@ -41,6 +41,17 @@ double leadingValue(QStringView text)
     }
     if (!digits)
         return 0.0;
+    // An exponent as the variables' text form writes it: "1E+10".
+    if (i + 1 < text.size() && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+        qsizetype j = i + 1;
+        if (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))
+            ++j;
+        const qsizetype firstDigit = j;
+        while (j < text.size() && text[j].unicode() >= '0' && text[j].unicode() <= '9')
+            ++j;
+        if (j > firstDigit)
+            i = j;
+    }
     bool ok = false;
     const double value = QLocale::c().toDouble(text.mid(start, i - start), &ok);
     return ok ? value : 0.0;

@@ -18,7 +18,18 @@ namespace engine {
 
 namespace {
 
+constexpr double kLongestClip = 1 << 28;
+
 QString clip(RunContext& run) { return run.engine.desktop().clipboardText(); }
+
+// A character given by its code 0..255 (Windows-1252, as macros count them).
+std::optional<QString> characterParameter(const QString& text)
+{
+    const double code = std::trunc(lenientNumber(text));
+    if (code < 0 || code > 255)
+        return std::nullopt;
+    return characterOfCode(static_cast<int>(code));
+}
 
 // To set the clip: clear the clipboard, then give it the new text.
 void setClip(RunContext& run, const QString& text)
@@ -179,10 +190,10 @@ void registerClipboardCommands(MacroEngine& engine)
         const QString p = run.param(20);
         const long long code = p.isEmpty() ? std::llround(run.engine.currentVariable()) : static_cast<long long>(lenientNumber(p));
         if (code < 0 || code > 255) {
-            run.fail(core::FileError::badFormat(QStringLiteral("Invalid procedure call or argument")));
+            run.fail(core::FileError::invalidArgument());
             return;
         }
-        const QString character = characterOfCode(code);
+        const QString character = characterOfCode(static_cast<int>(code));
         editClip(run, [&](const QString& c) { return c + character; });
     });
     add("CLIP.TXT.BEHND.VAR", [](RunContext& run) {
@@ -214,8 +225,11 @@ void registerClipboardCommands(MacroEngine& engine)
 
     // Edits.
     add("CLIP.TXT.CONV", [](RunContext& run) {
-        const int mode = static_cast<int>(lenientNumber(run.param(15)));
-        editClip(run, [mode](const QString& c) { return convertNumber(c, mode); });
+        const std::optional<QString> converted = convertNumber(clip(run), static_cast<int>(lenientNumber(run.param(15))));
+        if (converted)
+            setClip(run, *converted);
+        else
+            run.fail(core::FileError::overflow());
     });
     add("CLIP.TXT.INITIAL", [](RunContext& run) {
         QString separators = run.param(18);
@@ -262,15 +276,23 @@ void registerClipboardCommands(MacroEngine& engine)
         run.engine.state().clipFormatSymbols = off ? QString() : QLatin1Char(',') + p;
     });
     add("CLIP.TXT.REMOVE.ASC", [](RunContext& run) {
-        const int code = static_cast<int>(lenientNumber(run.param(21)));
-        editClip(run, [code](QString c) { return c.remove(QChar(code)); });
+        const std::optional<QString> character = characterParameter(run.param(21));
+        if (!character) {
+            run.fail(core::FileError::invalidArgument());
+            return;
+        }
+        editClip(run, [&](QString c) { return c.remove(*character); });
     });
     add("CLIP.TXT.REPLACE.ASC", [](RunContext& run) {
         const QString p = run.param(22);
-        const int from = static_cast<int>(lenientNumber(core::GetPiece(p, 1)));
-        const int to = static_cast<int>(lenientNumber(core::GetPiece(p, 2)));
-        if (from != to)
-            editClip(run, [&](QString c) { return c.replace(QChar(from), QChar(to)); });
+        const std::optional<QString> from = characterParameter(core::GetPiece(p, 1));
+        const std::optional<QString> to = characterParameter(core::GetPiece(p, 2));
+        if (!from || !to) {
+            run.fail(core::FileError::invalidArgument());
+            return;
+        }
+        if (*from != *to)
+            editClip(run, [&](QString c) { return c.replace(*from, *to); });
     });
     add("CLIP.TXT.REMOVE.TXT", [](RunContext& run) {
         const QString find = run.param(21);
@@ -281,8 +303,14 @@ void registerClipboardCommands(MacroEngine& engine)
         editClip(run, [&](QString c) { return ReplaceAll(c, core::GetPiece(p, 1), core::GetPiece(p, 2)); });
     });
     add("CLIP.TXT.TAB>SPC", [](RunContext& run) {
-        const int blanks = std::max(0, static_cast<int>(lenientNumber(run.param(18))));
-        editClip(run, [blanks](QString c) { return c.replace(QLatin1Char('\t'), QString(blanks, QLatin1Char(' '))); });
+        const double blanks = std::max(0.0, std::trunc(lenientNumber(run.param(18))));
+        const QString text = clip(run);
+        // A mistyped count must not take all memory.
+        if (blanks * static_cast<double>(text.count(QLatin1Char('\t'))) + static_cast<double>(text.size()) > kLongestClip) {
+            run.fail(core::FileError::outOfMemory());
+            return;
+        }
+        setClip(run, QString(text).replace(QLatin1Char('\t'), QString(static_cast<qsizetype>(blanks), QLatin1Char(' '))));
     });
     for (const char* name : {"CLIP.TXT.INC", "INC.CLIP"})
         add(name, [](RunContext& run) { editClip(run, incrementLastNumber); });

@@ -107,11 +107,14 @@ QString trimControlAndBlank(const QString& clip)
     return clip.mid(begin, end - begin);
 }
 
-QString convertNumber(const QString& clip, int mode)
+std::optional<QString> convertNumber(const QString& clip, int mode)
 {
     if (mode == 0) {
         const double value = std::round(lenientNumber(clip));
-        return QString::number(static_cast<long long>(value), 16).toUpper();
+        if (!(value >= -2147483648.0 && value <= 9007199254740992.0))
+            return std::nullopt;
+        const qulonglong bits = value < 0 ? static_cast<quint32>(static_cast<qint32>(value)) : static_cast<qulonglong>(value);
+        return QString::number(bits, 16).toUpper();
     }
     if (mode == 1) {
         QString text = clip.trimmed();
@@ -119,7 +122,7 @@ QString convertNumber(const QString& clip, int mode)
             text.prepend(QStringLiteral("&H"));
         return QString::number(static_cast<long long>(lenientNumber(text)));
     }
-    return {};
+    return QString();
 }
 
 QString literalParameter(QString text)

@@ -1,6 +1,7 @@
 #pragma once
 // The text edits of the clipboard commands, as pure functions on the clipboard text.
 #include <QString>
+#include <optional>
 
 namespace engine {
 
@@ -25,8 +26,9 @@ CutResult cutFrom(const QString& clip, long long n);
 QString incrementLastNumber(const QString& clip);
 // Removes characters up to code 32 and the no-break space from both ends.
 QString trimControlAndBlank(const QString& clip);
-// Hexadecimal (mode 0) or, from hexadecimal, decimal (mode 1); other modes give "".
-QString convertNumber(const QString& clip, int mode);
+// Hexadecimal (mode 0; negative numbers as 32-bit two's complement) or, from
+// hexadecimal, decimal (mode 1); other modes give "". Nothing when it overflows.
+std::optional<QString> convertNumber(const QString& clip, int mode);
 // A parameter taken from the macro: unescaped, and CR becomes CR LF (no LF doubled).
 QString literalParameter(QString text);
 

@@ -26,7 +26,7 @@ void pressVirtualKey(RunContext& run, int vk, KeyStroke stroke)
 void typeCode(RunContext& run, long long code)
 {
     if (code < 0 || code > 255) {
-        run.fail(core::FileError::badFormat(QStringLiteral("Invalid procedure call or argument")));
+        run.fail(core::FileError::invalidArgument());
         return;
     }
     run.resultText = EscapeSendChars(characterOfCode(static_cast<int>(code)), true);
@@ -60,7 +60,7 @@ void registerKeyCommands(MacroEngine& engine)
         }
         const std::optional<double> code = strictNumber(p);
         if (!code) {
-            run.fail(core::FileError::badFormat(QStringLiteral("Type mismatch")));
+            run.fail(core::FileError::typeMismatch());
             return;
         }
         typeCode(run, std::llround(*code));

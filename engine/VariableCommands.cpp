@@ -223,7 +223,7 @@ void registerVariableCommands(MacroEngine& engine)
         const QString p = run.param(18);
         const auto n = strictNumber(core::GetPiece(p, 1));
         if (!n || *n < 1 || *n > 10) {
-            run.fail(core::FileError::badFormat(QStringLiteral("Type mismatch")));
+            run.fail(core::FileError::typeMismatch());
             return;
         }
         QString text = run.engine.desktop().clipboardText();

@@ -39,7 +39,7 @@ void registerVariableDialogCommands(MacroEngine& engine)
         const QString p = run.param(9);
         const double n = std::trunc(lenientNumber(p));
         if (n < 1 || n > 10) {
-            run.fail(core::FileError::badFormat(QStringLiteral("Subscript out of range")));
+            run.fail(core::FileError::subscriptOutOfRange());
             return;
         }
         QString& memory = run.engine.state().strings[static_cast<int>(n)];

@@ -59,6 +59,11 @@ TEST(ClipboardCommands, EditsTheText)
         {"{/CLIP.TXT.CONV 1}", "FF", "255"},
         {"{/CLIP.TXT.CONV 1}", "&H10", "16"},
         {"{/CLIP.TXT.CONV 2}", "255", ""},
+        {"{/CLIP.TXT.CONV 0}", "-1", "FFFFFFFF"},
+        {"{/CLIP.TXT.CONV 0}", "1E+30", "1E+30"},  // overflows: the clip stays
+        {"{/CLIP.TXT.TAB>SPC 1E+12}", "a\tb", "a\tb"},  // would not fit in memory: the clip stays
+        {"{/CLIP.TXT.REMOVE.ASC 128}", "5 \u20ac", "5 "},  // codes count as Windows-1252
+        {"{/CLIP.TXT.REPLACE.ASC 300,65}", "abc", "abc"},
         {"{/CLIP.TXT.INITIAL -}", "anna-lena smith-jones x", "Anna-Lena Smith-Jones X"},
         {"{/CLIP.TXT.INITIAL [str]}", "a-b c", "A-b C"},
         {"{/CLIP.TXT.FRONT>END ,}", "John Smith\r\nPrince\r\n", "Smith, John\r\nPrince"},

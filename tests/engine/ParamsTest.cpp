@@ -18,6 +18,7 @@ TEST(Params, ReplaceAllFindParamEndAndNumbers)
 
     const std::pair<const char*, double> lenient[] = {
         {"12", 12}, {"  3.5x", 3.5}, {"word", 0}, {"&H1F", 31}, {"&hff", 255}, {"-2", -2}, {"1,5", 1}, {"", 0},
+        {" 1E+10", 1e10}, {"-2.5e-3x", -0.0025}, {"3E", 3}, {"4e+", 4},  // exponents as the text form writes them
     };
     for (const auto& [in, value] : lenient)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromLatin1(in)), value) << in;
