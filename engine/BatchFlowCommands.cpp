@@ -51,7 +51,7 @@ void registerBatchFlowCommands(MacroEngine& engine)
     });
 
     add("LOOP.START.VAL", [](RunContext& run) {
-        const int count = static_cast<int>(lenientNumber(run.param(16 + run.aliasShift))) - 1;
+        const int count = wholeInt(lenientNumber(run.param(16 + run.aliasShift))) - 1;
         if (count > 0) {
             const qsizetype close = commandEnd(run.restText);
             run.loopText = QStringLiteral("{/LOOP.START.VAL %1").arg(count) + run.restText.mid(close);
@@ -146,7 +146,7 @@ void registerBatchFlowCommands(MacroEngine& engine)
         run.engine.desktop().clearClipboard();
     });
     add("BTCH.INSTMODE.OFF", [](RunContext& run) { run.engine.state().instantPasteArmed = true; });
-    add("BTCH.SLOW", [](RunContext& run) { run.engine.state().slowMode = static_cast<int>(lenientNumber(run.param(11))); });
+    add("BTCH.SLOW", [](RunContext& run) { run.engine.state().slowMode = wholeInt(lenientNumber(run.param(11))); });
     add("BTCH.RETRIEVEFOCUS", [](RunContext& run) {
         run.target = run.engine.desktop().foregroundWindow();
         run.targetTitle = run.engine.desktop().windowTitle(run.target, 128);

@@ -44,7 +44,7 @@ void editClip(RunContext& run, const std::function<QString(const QString&)>& edi
 long long countParameter(RunContext& run, int from)
 {
     const double n = lenientNumber(run.param(from));
-    return std::llround(n != 0 ? n : static_cast<double>(run.engine.currentVariable()));
+    return roundedInt(n != 0 ? n : static_cast<double>(run.engine.currentVariable()));
 }
 
 QString filePath(RunContext& run, const QString& name) { return core::ResolvePath(run.engine.session().home, name.trimmed()); }
@@ -188,7 +188,7 @@ void registerClipboardCommands(MacroEngine& engine)
     add("CLIP.TXT.BEHND.CR", [](RunContext& run) { editClip(run, [](const QString& c) { return c + QStringLiteral("\r\n"); }); });
     add("CLIP.TXT.BEHND.ASC", [](RunContext& run) {
         const QString p = run.param(20);
-        const long long code = p.isEmpty() ? std::llround(run.engine.currentVariable()) : static_cast<long long>(lenientNumber(p));
+        const long long code = p.isEmpty() ? roundedInt(run.engine.currentVariable()) : wholeInt(lenientNumber(p));
         if (code < 0 || code > 255) {
             run.fail(core::FileError::invalidArgument());
             return;
@@ -206,7 +206,7 @@ void registerClipboardCommands(MacroEngine& engine)
     });
     add("CLIP.TXT.BEHND.STR", [](RunContext& run) {
         const QString p = run.param(20);
-        long long n = p.isEmpty() ? std::llround(run.engine.currentVariable()) : static_cast<long long>(lenientNumber(p));
+        long long n = p.isEmpty() ? roundedInt(run.engine.currentVariable()) : wholeInt(lenientNumber(p));
         if (n < 1 || n > 10)
             n = 1;
         const QString memory = run.engine.state().strings[n];
@@ -225,7 +225,7 @@ void registerClipboardCommands(MacroEngine& engine)
 
     // Edits.
     add("CLIP.TXT.CONV", [](RunContext& run) {
-        const std::optional<QString> converted = convertNumber(clip(run), static_cast<int>(lenientNumber(run.param(15))));
+        const std::optional<QString> converted = convertNumber(clip(run), wholeInt(lenientNumber(run.param(15))));
         if (converted)
             setClip(run, *converted);
         else
@@ -267,7 +267,7 @@ void registerClipboardCommands(MacroEngine& engine)
         else if (p == QLatin1String("on") || p == QLatin1String("0"))
             number = 0;
         else
-            number = static_cast<int>(lenientNumber(p));
+            number = wholeInt(lenientNumber(p));
     });
     add("CLIP.TXT.FORMAT.SYM", [](RunContext& run) {
         const QString p = run.param(21);

@@ -38,11 +38,11 @@ void registerKeyCommands(MacroEngine& engine)
 {
     const auto add = [&engine](const char* name, Handler handler) { engine.registerHandler(QString::fromLatin1(name), std::move(handler)); };
 
-    add("SEND.KEYDWN", [](RunContext& run) { pressVirtualKey(run, static_cast<int>(lenientNumber(run.param(13))), KeyStroke::Down); });
-    add("SEND.KEYUP", [](RunContext& run) { pressVirtualKey(run, static_cast<int>(lenientNumber(run.param(12))), KeyStroke::Up); });
+    add("SEND.KEYDWN", [](RunContext& run) { pressVirtualKey(run, wholeInt(lenientNumber(run.param(13))), KeyStroke::Down); });
+    add("SEND.KEYUP", [](RunContext& run) { pressVirtualKey(run, wholeInt(lenientNumber(run.param(12))), KeyStroke::Up); });
     add("SEND.KEY", [](RunContext& run) {
         const QString p = run.param(10);
-        const int vk = p.isEmpty() ? static_cast<int>(std::lround(run.engine.currentVariable())) : static_cast<int>(lenientNumber(p));
+        const int vk = p.isEmpty() ? roundedInt(run.engine.currentVariable()) : wholeInt(lenientNumber(p));
         pressVirtualKey(run, vk, KeyStroke::Both);
     });
     add("SEND.ASC.ASK", [](RunContext& run) {
@@ -50,12 +50,12 @@ void registerKeyCommands(MacroEngine& engine)
         run.engine.Pause(0.1);
         const double code = lenientNumber(entry);
         if (!entry.isEmpty() && code <= 255)
-            typeCode(run, static_cast<long long>(std::lround(code)));
+            typeCode(run, roundedInt(code));
     });
     add("SEND.ASC", [](RunContext& run) {
         const QString p = run.param(10);
         if (p.isEmpty()) {
-            typeCode(run, std::llround(run.engine.currentVariable()));
+            typeCode(run, roundedInt(run.engine.currentVariable()));
             return;
         }
         const std::optional<double> code = strictNumber(p);
@@ -63,7 +63,7 @@ void registerKeyCommands(MacroEngine& engine)
             run.fail(core::FileError::typeMismatch());
             return;
         }
-        typeCode(run, std::llround(*code));
+        typeCode(run, roundedInt(*code));
     });
     add("RICH.BEGIN", [](RunContext& run) {
         static const QString endMarker = QStringLiteral("{/RICH.END}");

@@ -3,6 +3,8 @@
 #include "core/Numbers.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -49,6 +51,15 @@ double lenientNumber(const QString& text)
     }
     return core::leadingValue(t);
 }
+
+int wholeInt(double value)
+{
+    if (!(value == value))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), -1e9, 1e9));  // room for small offsets
+}
+
+int roundedInt(double value) { return wholeInt(std::round(value)); }
 
 std::optional<double> strictNumber(const QString& text)
 {

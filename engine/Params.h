@@ -19,6 +19,10 @@ qsizetype FindParamEnd(const QString& textAfterName);
 double lenientNumber(const QString& text);
 // Strict conversion: the whole text (blanks around it allowed) must be a number.
 std::optional<double> strictNumber(const QString& text);
+// The whole part of a number, or the number rounded, held within +-1e9: a huge
+// parameter must not wrap around.
+int wholeInt(double value);
+int roundedInt(double value);
 // Single precision, as the variables hold values.
 inline float toSingle(double value) { return static_cast<float>(value); }
 

@@ -99,7 +99,7 @@ void registerVariableCommands(MacroEngine& engine)
     });
     add("VAR.MOD", [](RunContext& run) {
         float& v = run.engine.currentVariable();
-        switch (static_cast<int>(lenientNumber(run.param(9)))) {
+        switch (wholeInt(lenientNumber(run.param(9)))) {
         case 0: v = std::fabs(v); break;
         case 1: v = -v; break;
         case 2: v = std::floor(v); break;
@@ -124,7 +124,7 @@ void registerVariableCommands(MacroEngine& engine)
         run.engine.currentVariable() = toSingle(lenientNumber(CommaToDot(text).trimmed()));
     });
     add("VAR.<.PROF", [](RunContext& run) {
-        const int mod = static_cast<int>(lenientNumber(run.param(12)));
+        const int mod = wholeInt(lenientNumber(run.param(12)));
         if (mod < 0 || mod > 3)
             return;
         const core::Session& s = run.engine.session();
@@ -181,7 +181,7 @@ void registerVariableCommands(MacroEngine& engine)
     });
     add("STR.CALL", [](RunContext& run) {
         // The old form "STR.CALL.d" counts from 0.
-        const int n = run.aliasNumber == 5 ? static_cast<int>(lenientNumber(run.param(10))) + run.aliasShift
+        const int n = run.aliasNumber == 5 ? wholeInt(lenientNumber(run.param(10))) + run.aliasShift
                                            : memoryOf(run.param(10));
         if (n >= 1 && n <= 10)
             run.resultText = run.engine.state().strings[n];

@@ -22,6 +22,10 @@ TEST(Params, ReplaceAllFindParamEndAndNumbers)
     };
     for (const auto& [in, value] : lenient)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromLatin1(in)), value) << in;
+    EXPECT_EQ(wholeInt(-2.7), -2);
+    EXPECT_EQ(roundedInt(65.4), 65);
+    EXPECT_EQ(wholeInt(1e300), 1000000000);  // held, not wrapped
+    EXPECT_EQ(wholeInt(-1e300), -1000000000);
     EXPECT_FALSE(strictNumber(QStringLiteral("12a")).has_value());
     EXPECT_DOUBLE_EQ(strictNumber(QStringLiteral(" 2.5 ")).value_or(0), 2.5);
     EXPECT_EQ(CommaToDot(QStringLiteral("1,5")), QStringLiteral("1.5"));
