@@ -150,8 +150,7 @@ void registerBatchDialogCommands(MacroEngine& engine)
         if (run.commandText.contains(QLatin1String("SEND"))) {
             run.resultText = EscapeSendChars(entries[chosen], true);
         } else if (run.commandText.contains(QLatin1String("CLIP"))) {
-            e.desktop().clearClipboard();
-            e.desktop().setClipboardText(entries[chosen]);
+            e.setClip(entries[chosen]);
         }
     });
 

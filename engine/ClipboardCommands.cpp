@@ -22,26 +22,12 @@ constexpr double kLongestClip = 1 << 28;
 
 QString clip(RunContext& run) { return run.engine.desktop().clipboardText(); }
 
-// A character given by its code 0..255 (Windows-1252, as macros count them).
-std::optional<QString> characterParameter(const QString& text)
-{
-    const double code = std::trunc(lenientNumber(text));
-    if (code < 0 || code > 255)
-        return std::nullopt;
-    return characterOfCode(static_cast<int>(code));
-}
+std::optional<QString> characterParameter(const QString& text) { return characterOfCode(wholeInt(lenientNumber(text))); }
 
-// To set the clip: clear the clipboard, then give it the new text.
-void setClip(RunContext& run, const QString& text)
-{
-    run.engine.desktop().clearClipboard();
-    run.engine.desktop().setClipboardText(text);
-}
-
-void editClip(RunContext& run, const std::function<QString(const QString&)>& edit) { setClip(run, edit(clip(run))); }
+void editClip(RunContext& run, const std::function<QString(const QString&)>& edit) { run.engine.setClip(edit(clip(run))); }
 
 // A count parameter: empty or 0 takes the current variable.
-long long countParameter(RunContext& run, int from)
+int countParameter(RunContext& run, int from)
 {
     const double n = lenientNumber(run.param(from));
     return roundedInt(n != 0 ? n : static_cast<double>(run.engine.currentVariable()));
@@ -83,7 +69,7 @@ void clipDialog(RunContext& run, bool append)
         run.cancel = true;
         return;
     }
-    setClip(run, append ? clip(run) + answer : answer);
+    run.engine.setClip(append ? clip(run) + answer : answer);
     run.cancel = false;
 }
 
@@ -94,7 +80,7 @@ void scramble(RunContext& run, TextScrambler::Direction direction)
     if (result.contains(TextScrambler::kCryptError))
         run.engine.beep();
     else
-        setClip(run, result);
+        run.engine.setClip(result);
 }
 
 }  // namespace
@@ -162,7 +148,7 @@ void registerClipboardCommands(MacroEngine& engine)
         core::LineWriter joined;
         for (const QString& line : core::splitLines(text))
             joined.line(line);
-        setClip(run, joined.text());
+        run.engine.setClip(joined.text());
     });
     add("CLIP.TXT.EDITOR", [](RunContext& run) {
         run.errorMode = Abort::Abort;
@@ -176,7 +162,7 @@ void registerClipboardCommands(MacroEngine& engine)
     });
 
     // Setting and extending.
-    add("CLIP.TXT.SET", [](RunContext& run) { setClip(run, run.param(14)); });
+    add("CLIP.TXT.SET", [](RunContext& run) { run.engine.setClip(run.param(14)); });
     add("CLIP.TXT.BEFOR", [](RunContext& run) {
         const QString parameter = bracedParameter(run);
         editClip(run, [&](const QString& c) { return parameter + c; });
@@ -187,14 +173,12 @@ void registerClipboardCommands(MacroEngine& engine)
     });
     add("CLIP.TXT.BEHND.CR", [](RunContext& run) { editClip(run, [](const QString& c) { return c + QStringLiteral("\r\n"); }); });
     add("CLIP.TXT.BEHND.ASC", [](RunContext& run) {
-        const QString p = run.param(20);
-        const long long code = p.isEmpty() ? roundedInt(run.engine.currentVariable()) : wholeInt(lenientNumber(p));
-        if (code < 0 || code > 255) {
+        const std::optional<QString> character = characterOfCode(run.numberOrVariable(20));
+        if (!character) {
             run.fail(core::FileError::invalidArgument());
             return;
         }
-        const QString character = characterOfCode(static_cast<int>(code));
-        editClip(run, [&](const QString& c) { return c + character; });
+        editClip(run, [&](const QString& c) { return c + *character; });
     });
     add("CLIP.TXT.BEHND.VAR", [](RunContext& run) {
         const QString value = variableText(run.engine.currentVariable());
@@ -205,8 +189,7 @@ void registerClipboardCommands(MacroEngine& engine)
         editClip(run, [&](const QString& c) { return c + memory; });
     });
     add("CLIP.TXT.BEHND.STR", [](RunContext& run) {
-        const QString p = run.param(20);
-        long long n = p.isEmpty() ? roundedInt(run.engine.currentVariable()) : wholeInt(lenientNumber(p));
+        int n = run.numberOrVariable(20);
         if (n < 1 || n > 10)
             n = 1;
         const QString memory = run.engine.state().strings[n];
@@ -219,7 +202,7 @@ void registerClipboardCommands(MacroEngine& engine)
             after.remove(0, 1);
         // Without an end marker the block runs to the end of the macro.
         const qsizetype end = after.indexOf(endMarker);
-        setClip(run, literalParameter(end < 0 ? after : after.left(end)));
+        run.engine.setClip(literalParameter(end < 0 ? after : after.left(end)));
         run.restText = QLatin1Char('}') + (end < 0 ? QString() : after.mid(end + endMarker.size()));
     });
 
@@ -227,7 +210,7 @@ void registerClipboardCommands(MacroEngine& engine)
     add("CLIP.TXT.CONV", [](RunContext& run) {
         const std::optional<QString> converted = convertNumber(clip(run), wholeInt(lenientNumber(run.param(15))));
         if (converted)
-            setClip(run, *converted);
+            run.engine.setClip(*converted);
         else
             run.fail(core::FileError::overflow());
     });
@@ -247,16 +230,16 @@ void registerClipboardCommands(MacroEngine& engine)
         add(name, [fromLeft = fromLeft](RunContext& run) {
             const CutResult cut = cutCounted(clip(run), countParameter(run, 19), fromLeft);
             run.engine.state().cutMemory = cut.cut;
-            setClip(run, cut.clip);
+            run.engine.setClip(cut.clip);
         });
     add("CLIP.TXT.CUT.FROM", [](RunContext& run) {
         const CutResult cut = cutFrom(clip(run), countParameter(run, 19));
         run.engine.state().cutMemory = cut.cut;
-        setClip(run, cut.clip);
+        run.engine.setClip(cut.clip);
     });
     add("CLIP.TXT.CUT.REVERSE", [](RunContext& run) {
         const QString previous = clip(run);
-        setClip(run, run.engine.state().cutMemory);
+        run.engine.setClip(run.engine.state().cutMemory);
         run.engine.state().cutMemory = previous;
     });
     add("CLIP.TXT.FORMAT.SET", [](RunContext& run) {
@@ -310,7 +293,7 @@ void registerClipboardCommands(MacroEngine& engine)
             run.fail(core::FileError::outOfMemory());
             return;
         }
-        setClip(run, QString(text).replace(QLatin1Char('\t'), QString(static_cast<qsizetype>(blanks), QLatin1Char(' '))));
+        run.engine.setClip(QString(text).replace(QLatin1Char('\t'), QString(static_cast<qsizetype>(blanks), QLatin1Char(' '))));
     });
     for (const char* name : {"CLIP.TXT.INC", "INC.CLIP"})
         add(name, [](RunContext& run) { editClip(run, incrementLastNumber); });
@@ -330,7 +313,7 @@ void registerClipboardCommands(MacroEngine& engine)
     for (const char* name : {"CLIP.TXT.SWAP", "CLIP.TXT.MEM.SWAP"})
         add(name, [](RunContext& run) {
             const QString previous = clip(run);
-            setClip(run, run.engine.state().clipMemory);
+            run.engine.setClip(run.engine.state().clipMemory);
             run.engine.state().clipMemory = previous;
         });
     add("CLIP.TXT.MEM.COPY", [](RunContext& run) { run.engine.state().clipMemory = clip(run); });

@@ -23,13 +23,12 @@ void pressVirtualKey(RunContext& run, int vk, KeyStroke stroke)
 }
 
 // The result text: the character, escaped so that it is typed as itself.
-void typeCode(RunContext& run, long long code)
+void typeCode(RunContext& run, int code)
 {
-    if (code < 0 || code > 255) {
+    if (const std::optional<QString> character = characterOfCode(code))
+        run.resultText = EscapeSendChars(*character, true);
+    else
         run.fail(core::FileError::invalidArgument());
-        return;
-    }
-    run.resultText = EscapeSendChars(characterOfCode(static_cast<int>(code)), true);
 }
 
 }  // namespace
@@ -41,9 +40,7 @@ void registerKeyCommands(MacroEngine& engine)
     add("SEND.KEYDWN", [](RunContext& run) { pressVirtualKey(run, wholeInt(lenientNumber(run.param(13))), KeyStroke::Down); });
     add("SEND.KEYUP", [](RunContext& run) { pressVirtualKey(run, wholeInt(lenientNumber(run.param(12))), KeyStroke::Up); });
     add("SEND.KEY", [](RunContext& run) {
-        const QString p = run.param(10);
-        const int vk = p.isEmpty() ? roundedInt(run.engine.currentVariable()) : wholeInt(lenientNumber(p));
-        pressVirtualKey(run, vk, KeyStroke::Both);
+        pressVirtualKey(run, run.numberOrVariable(10), KeyStroke::Both);
     });
     add("SEND.ASC.ASK", [](RunContext& run) {
         const QString entry = run.engine.ui().askCode();

@@ -101,8 +101,10 @@ QString commandTextOf(const QString& restText, qsizetype end)
     return UnescapeSendChars(text);
 }
 
-QString characterOfCode(int code)
+std::optional<QString> characterOfCode(int code)
 {
+    if (code < 0 || code > 255)
+        return std::nullopt;
     return core::decodeWindows1252(QByteArray(1, static_cast<char>(code)));
 }
 

@@ -2,6 +2,7 @@
 // Translation of a macro text's key names into send syntax, and the escaping of the
 // characters that have a meaning in send syntax.
 #include <QString>
+#include <optional>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ qsizetype commandEnd(const QString& restText);
 // A command's text as the macro wrote it: its escaped characters turned back.
 QString commandTextOf(const QString& restText, qsizetype end);
 // The character with a code 0..255 as macros count them: Windows-1252, so 128 is "€".
-QString characterOfCode(int code);
+// Nothing for other codes.
+std::optional<QString> characterOfCode(int code);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "core/SideFiles.h"
 #include "engine/DispatchTable.h"
 #include "engine/KeyText.h"
+#include "engine/Params.h"
 #include "engine/TextScrambler.h"
 
 #include <QDateTime>
@@ -51,6 +52,12 @@ bool RunContext::fail(const core::FileError& error)
     return false;
 }
 
+int RunContext::numberOrVariable(int from) const
+{
+    const QString p = param(from);
+    return p.isEmpty() ? roundedInt(engine.currentVariable()) : wholeInt(lenientNumber(p));
+}
+
 void RunContext::dropCommandKeepBrace()
 {
     const qsizetype close = commandEnd(restText);
@@ -87,6 +94,12 @@ void MacroEngine::showViewer(const QImage& picture)
     ui_.showViewer(state_.viewerText, picture, state_.viewerOptions);
     state_.viewerText.clear();
     Pause(0.1);
+}
+
+void MacroEngine::setClip(const QString& text)
+{
+    desktop_.clearClipboard();
+    desktop_.setClipboardText(text);
 }
 
 void MacroEngine::startAddOn(core::AddOn addOn, const QString& parameters)
@@ -392,8 +405,7 @@ bool MacroEngine::typeResult(RunContext& run)
                 state_.instantMode = false;
             }
         }
-        desktop_.clearClipboard();
-        desktop_.setClipboardText(collected);
+        setClip(collected);
     }
     if (desktop_.foregroundWindow() != run.target && !run.skipActivation)
         desktop_.ForceFore(run.target);

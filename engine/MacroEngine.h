@@ -117,6 +117,8 @@ struct RunContext {
 
     // The parameter from character position n (1-based) of the command text.
     QString param(int from) const { return from >= 1 ? commandText.mid(from - 1) : commandText; }
+    // The whole number from position n, or the current variable rounded when empty.
+    int numberOrVariable(int from) const;
     // A failing operation: skipped in ignore mode, ends the run in abort mode.
     // Returns true when the run goes on.
     bool fail(const core::FileError& error);
@@ -172,6 +174,8 @@ public:
     // Shows the viewer with the viewer text (or the picture when the text is empty),
     // modally; then clears the viewer text and pauses 0.1 s.
     void showViewer(const QImage& picture = QImage());
+    // Clears the clipboard, then gives it the text: how commands set the clipboard.
+    void setClip(const QString& text);
     // Starts an add-on program; a missing one fails silently.
     void startAddOn(core::AddOn addOn, const QString& parameters = QString());
     void beep() { desktop_.beep(); }

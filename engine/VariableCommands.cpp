@@ -50,12 +50,6 @@ int memoryOf(const QString& text)
     return n >= 1 && n <= 10 ? static_cast<int>(n) : 0;
 }
 
-void setClipboard(MacroEngine& e, const QString& text)
-{
-    e.desktop().clearClipboard();
-    e.desktop().setClipboardText(text);
-}
-
 // picmem/str_NAME.dat below the home.
 QString stringMemoryFile(const RunContext& run)
 {
@@ -131,9 +125,9 @@ void registerVariableCommands(MacroEngine& engine)
         run.engine.currentVariable() = static_cast<float>(core::effectiveMatrix(s.store.profiles[s.run.currentProfile])[mod]);
     });
     for (const char* name : {"VAR.TO.CLIP", "VAR.>.CLIP"})
-        add(name, [](RunContext& run) { setClipboard(run.engine, variableTextWithZero(run.engine.currentVariable(), false)); });
+        add(name, [](RunContext& run) { run.engine.setClip(variableTextWithZero(run.engine.currentVariable(), false)); });
     for (const char* name : {"VAR.TO.CLIP,", "VAR.>.CLIP,"})
-        add(name, [](RunContext& run) { setClipboard(run.engine, variableTextWithZero(run.engine.currentVariable(), true)); });
+        add(name, [](RunContext& run) { run.engine.setClip(variableTextWithZero(run.engine.currentVariable(), true)); });
     add("VAR.<.WIN", [](RunContext& run) { run.engine.currentVariable() = static_cast<float>(run.target); });
     add("VAR.>.WIN", [](RunContext& run) {
         run.engine.state().activationOff = false;
@@ -197,7 +191,7 @@ void registerVariableCommands(MacroEngine& engine)
     for (const auto& [name, from] : toClip)
         add(name, [from = from](RunContext& run) {
             if (const int n = memoryOf(run.param(from)))
-                setClipboard(run.engine, run.engine.state().strings[n]);
+                run.engine.setClip(run.engine.state().strings[n]);
         });
     add("STR.SAVE", [](RunContext& run) {
         run.errorMode = RunContext::ErrorMode::Abort;
@@ -228,7 +222,7 @@ void registerVariableCommands(MacroEngine& engine)
         }
         QString text = run.engine.desktop().clipboardText();
         ReplaceAll(text, core::GetPiece(p, 2), run.engine.state().strings[static_cast<int>(*n)]);
-        setClipboard(run.engine, text);
+        run.engine.setClip(text);
     });
 }
 

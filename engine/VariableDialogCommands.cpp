@@ -69,9 +69,7 @@ void registerVariableDialogCommands(MacroEngine& engine)
         run.engine.showViewer();
     });
     add("VAR.CLP.FORMAT", [](RunContext& run) {
-        const QString text = formattedVariable(run, 16);
-        run.engine.desktop().clearClipboard();
-        run.engine.desktop().setClipboardText(text);
+        run.engine.setClip(formattedVariable(run, 16));
     });
     add("VAR.SND.FORMAT", [](RunContext& run) { run.resultText = formattedVariable(run, 16); });
     add("VAR.FROM.CLIP", [](RunContext& run) {

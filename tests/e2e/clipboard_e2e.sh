@@ -47,17 +47,12 @@ expect+="bold text!"
 e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the rich-text block"
 # The viewer shows the clipboard; closing it goes on with the run, and the program stays.
 e2e_click_button "$panel" "$box" 4
-viewer=""
-for _ in $(seq 1 50); do
-  viewer=$(xdotool search --name '^Text view$' 2>/dev/null | head -1) && [ -n "$viewer" ] && break
-  sleep 0.1
-done
-[ -n "$viewer" ] || e2e_fail "the viewer did not open"
+viewer=$(e2e_wait_window "Text view") || e2e_fail "the viewer did not open"
 xdotool key --window "$viewer" Escape
 expect+="viewed"
 e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "the run after the viewer"
 sleep 0.5
-xdotool search --name '^E2E$' >/dev/null 2>&1 || e2e_fail "the program ended when the viewer closed"
+e2e_find_window E2E >/dev/null || e2e_fail "the program ended when the viewer closed"
 # A picture file goes onto the real clipboard as a picture.
 "$TIPPOMATIC_CLI" screenshot "$home/shot.png" --window "$box" >/dev/null || e2e_fail "screenshot"
 png_size() { od -An -tu1 -j16 -N8 | awk '{print $3*256+$4 "x" $7*256+$8}'; }

@@ -178,6 +178,16 @@ e2e_find_window() {
   echo "${ids%%$'\n'*}"
 }
 
+# e2e_wait_window TITLE [TIMEOUT]: wait until a visible window has exactly this
+# title; echoes its id. 1 when none appears.
+e2e_wait_window() {
+  local end_ns=$(($(date +%s%N) + ${2:-$E2E_TIMEOUT} * 1000000000))
+  until e2e_find_window "$1"; do
+    (($(date +%s%N) >= end_ns)) && return 1
+    sleep 0.05
+  done
+}
+
 _e2e_is_active() { [[ $(e2e_active_window) == "$1" ]]; }
 
 # e2e_wait_active ID [TIMEOUT]: wait until ID is the active window.

@@ -33,15 +33,7 @@ e2e_client_origin() {
 }
 
 # e2e_wait_panel: waits for the panel titled E2E; echoes its id.
-e2e_wait_panel() {
-  local panel=""
-  for _ in $(seq 1 100); do
-    panel=$(xdotool search --name '^E2E$' 2>/dev/null | head -1) && [ -n "$panel" ] && break
-    sleep 0.1
-  done
-  [ -n "$panel" ] || e2e_fail "the panel did not appear"
-  echo "$panel"
-}
+e2e_wait_panel() { e2e_wait_window E2E; }
 
 # e2e_click_button PANEL TARGET COLUMN [xdotool modifiers...]: activates the target,
 # then clicks the panel button in row 0.

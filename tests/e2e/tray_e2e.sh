@@ -15,12 +15,7 @@ cp -r "$TIPPOMATIC_DATA/." "$home/"
 # A second profile to switch to.
 sed -i 's/^#2 - free\r$/Second\r/' "$home/Profiles/Profiles.dat"
 TIPPOMATIC_HOME=$home e2e_spawn vista "$TIPPOMATIC_VISTA"
-panel=""
-for _ in $(seq 1 100); do
-  panel=$(xdotool search --name '^Getting started$' 2>/dev/null | head -1) && [ -n "$panel" ] && break
-  sleep 0.1
-done
-[ -n "$panel" ] || e2e_fail "the panel did not appear"
+panel=$(e2e_wait_window "Getting started") || e2e_fail "the panel did not appear"
 sleep 1
 
 # The icon sits in the tray host's window at the top right.
