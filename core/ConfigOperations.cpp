@@ -71,17 +71,25 @@ bool SwapConfigurations(Session& session)
     const QString first = session.profilesFile(QStringLiteral("profiles.dat"));
     const QString second = session.profilesFile(QStringLiteral("profiles2.dat"));
     const QString folder = QFileInfo(first).absolutePath();
-    if (!exchangeFiles(first, second, folder)) {
+    const auto failed = [&session] {
         const auto answer = session.notifier().ask(Notifier::Icon::Question, session.text(348) + QStringLiteral(" !"),
                                                    session.text(71) + QStringLiteral("\r\n") + session.text(72),
                                                    Notifier::Buttons::YesNoCancel);
         if (answer == Notifier::Answer::Yes)
             ShowHelpText(session, 74);
-        reopenCompactPanel(session, compactWasOpen);
         return false;
+    };
+    if (!exchangeFiles(first, second, folder)) {
+        reopenCompactPanel(session, compactWasOpen);
+        return failed();
     }
     reopenCompactPanel(session, compactWasOpen);
-    return ReloadAll(session);
+    if (ReloadAll(session))
+        return true;
+    // The swapped-in file could not be read: the user keeps working on the store in
+    // memory, and the files go back to where they were.
+    exchangeFiles(folder + QStringLiteral("/Profiles.dat"), folder + QStringLiteral("/Profiles2.dat"), folder);
+    return failed();
 }
 
 bool ReloadAll(Session& session)
@@ -89,9 +97,13 @@ bool ReloadAll(Session& session)
     const bool compactWasOpen = closeCompactPanel(session);
     if (session.panel.unloadPanel)
         session.panel.unloadPanel();
-    if (!ReadConfiguration(session, false)) {
-        if (session.panel.requestQuit)
-            session.panel.requestQuit();
+    // A file that cannot be read leaves the store as it was (the reader has shown why);
+    // the panel comes back on it, the program never ends over a file.
+    const bool read = ReadConfiguration(session, false);
+    if (!read) {
+        if (session.panel.showPanel)
+            session.panel.showPanel();
+        reopenCompactPanel(session, compactWasOpen);
         return false;
     }
     session.run.currentProfile = session.store.settings.StartProfile;

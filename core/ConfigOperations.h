@@ -15,8 +15,8 @@ bool BackupConfiguration(Session& session, const QDateTime& when = QDateTime::cu
 // Exchanges Profiles/Profiles.dat and Profiles/profiles2.dat, then reloads.
 // False when the files could not be exchanged (both are then as they were).
 bool SwapConfigurations(Session& session);
-// Re-reads the configuration file and starts again with the start profile. False on a
-// fatal read error (the caller ends the program).
+// Re-reads the configuration file and starts again with the start profile. False when
+// the file could not be read: the store and the panel stay as they were.
 bool ReloadAll(Session& session);
 
 }  // namespace core

@@ -22,7 +22,6 @@ struct PanelHooks {
     std::function<void()> unloadPanel;
     std::function<void()> showPanel;
     std::function<void()> refreshCheckMarks;
-    std::function<void()> requestQuit;  // a fatal error after start-up ends the program
 };
 
 struct Session {

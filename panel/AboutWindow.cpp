@@ -1,7 +1,9 @@
 #include "panel/AboutWindow.h"
 
+#include "core/Paths.h"
 #include "core/RunState.h"
 #include "core/Session.h"
+#include "panel/ProgramIcon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,10 +13,23 @@ namespace panel {
 
 namespace {
 const QString kName = QStringLiteral("Tippomatic");
+
+// The program has no web pages: its links lead to the pages installed with it.
+struct Link {
+    const char* caption;
+    const char* path;  // below the home
+};
+constexpr Link kLinks[] = {
+    {"Manual", "manual/index.txt"},
+    {"Macro commands", "manual/commands.txt"},
+    {"Data files", "manual/datafiles.txt"},
+    {"Readme", "readme.txt"},
+};
 }
 
-AboutWindow::AboutWindow(core::Session& session, QWidget* parent) : QDialog(parent)
+AboutWindow::AboutWindow(core::Session& session, Opener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener))
 {
+    setWindowIcon(programIcon());
     const QString caption = session.text(10);
     setWindowTitle((caption.isEmpty() ? QStringLiteral("About") : caption) + QStringLiteral("..."));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -33,6 +48,14 @@ AboutWindow::AboutWindow(core::Session& session, QWidget* parent) : QDialog(pare
     onTop_ = new QLabel(QStringLiteral("Always on top !"), this);
     onTop_->setVisible(false);
     layout->addWidget(onTop_);
+    for (const Link& link : kLinks) {
+        const int index = static_cast<int>(links_.size());
+        links_.append(core::ResolvePath(session.home, QString::fromLatin1(link.path)));
+        auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromLatin1(link.caption)), this);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(label, &QLabel::linkActivated, this, [this, index] { openLink(index); });
+        layout->addWidget(label);
+    }
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     back->setDefault(true);  // Enter closes too
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
@@ -40,6 +63,13 @@ AboutWindow::AboutWindow(core::Session& session, QWidget* parent) : QDialog(pare
     timer_.setInterval(105);
     connect(&timer_, &QTimer::timeout, this, &AboutWindow::tick);
     timer_.start();
+}
+
+void AboutWindow::openLink(int i)
+{
+    if (i >= 0 && i < links_.size() && opener_)
+        opener_(links_[i]);
+    accept();
 }
 
 void AboutWindow::tick()

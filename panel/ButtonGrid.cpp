@@ -26,6 +26,7 @@ ButtonGrid::ButtonGrid(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
     setAcceptDrops(true);
+    setCursor(Qt::PointingHandCursor);  // the buttons' own pointer
 }
 
 void ButtonGrid::setMatrix(const MatrixLayout& layout, std::array<ButtonLook, core::kButtonCount> looks, const QColor& graphics,
@@ -64,43 +65,51 @@ int ButtonGrid::buttonAt(const QPoint& pixel) const
     return layout_.buttonAt(pixel * kTwipsPerPixel + QPoint(kTwipsPerPixel / 2, kTwipsPerPixel / 2));
 }
 
+void ButtonGrid::paintButton(QPainter& painter, int b) const
+{
+    const ButtonLook& look = looks_[b];
+    const QRect r = buttonRectPixels(b);
+    const QColor background = feedback_.value(b, look.background);
+    if (look.picture.isNull() || feedback_.contains(b))
+        painter.fillRect(r, background);
+    else
+        painter.fillRect(r, graphics_);
+    if (!look.picture.isNull()) {
+        // Unscaled, shrunk to fit, centred and standing on the bottom edge.
+        QSize size = look.picture.size();
+        if (size.width() > r.width())
+            size.setWidth(r.width());
+        if (size.height() > r.height())
+            size.setHeight(r.height());
+        const QRect target(r.left() + (r.width() - size.width()) / 2, r.bottom() - size.height() + 1, size.width(), size.height());
+        painter.drawPixmap(target, look.picture);
+    }
+    if (!look.caption.isEmpty()) {
+        painter.setPen(look.text);
+        const QRect textRect = r.adjusted(2, 1, -3, -2);
+        painter.drawText(textRect, (look.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter | Qt::TextSingleLine,
+                         look.caption);
+    }
+}
+
 void ButtonGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), graphics_);
-    for (int b : layout_.paintOrder) {
-        if (!layout_.visible[b])
-            continue;
-        const ButtonLook& look = looks_[b];
-        const QRect r = buttonRectPixels(b);
-        const QColor background = feedback_.value(b, look.background);
-        if (look.picture.isNull() || feedback_.contains(b))
-            painter.fillRect(r, background);
-        else
-            painter.fillRect(r, graphics_);
-        if (!look.picture.isNull()) {
-            // Unscaled, shrunk to fit, centred and standing on the bottom edge.
-            QSize size = look.picture.size();
-            if (size.width() > r.width())
-                size.setWidth(r.width());
-            if (size.height() > r.height())
-                size.setHeight(r.height());
-            const QRect target(r.left() + (r.width() - size.width()) / 2, r.bottom() - size.height() + 1, size.width(), size.height());
-            painter.drawPixmap(target, look.picture);
-        }
-        if (!look.caption.isEmpty()) {
-            painter.setPen(look.text);
-            const QRect textRect = r.adjusted(2, 1, -3, -2);
-            painter.drawText(textRect, (look.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter | Qt::TextSingleLine,
-                             look.caption);
-        }
-    }
+    const auto paintRange = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to && i < layout_.paintOrder.size(); ++i)
+            if (layout_.visible[layout_.paintOrder[i]])
+                paintButton(painter, layout_.paintOrder[i]);
+    };
+    paintRange(0, layout_.firstAboveLines);
     painter.setPen(palette().color(QPalette::Shadow));
     for (const QLine& line : layout_.darkLines)
         painter.drawLine(toPixels(line));
     painter.setPen(Qt::white);
     for (const QLine& line : layout_.lightLines)
         painter.drawLine(toPixels(line));
+    // Spanning buttons and the neighbours under them lie over the lines.
+    paintRange(layout_.firstAboveLines, layout_.paintOrder.size());
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace panel {
 
 struct ButtonLook {
@@ -53,6 +55,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void paintButton(QPainter& painter, int button) const;
+
     MatrixLayout layout_;
     std::array<ButtonLook, core::kButtonCount> looks_;
     QColor graphics_;

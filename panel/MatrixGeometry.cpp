@@ -59,8 +59,6 @@ MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
             const auto cover = [&](int under) {
                 m.buttons[under] = QRect(rect.left(), rect.top(), rect.width() - 20, rect.height() - 20);
                 covered.push_back(under);
-                if (in.hasPicture[b])
-                    m.coveredByPictureSpan.push_back(under);
             };
             if (button.DoubleWidth) {
                 rect.setWidth(rect.width() * 2);
@@ -71,8 +69,12 @@ MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
             if (button.DoubleHeight) {
                 rect.setHeight(rect.height() * 2 - 60);
                 rect.setWidth(rect.width() - 10);
-                if (b < core::kButtonCount - core::kMatrixColumns)
+                if (b < core::kButtonCount - core::kMatrixColumns) {
                     cover(b + core::kMatrixColumns);
+                    // Only the button below a tall picture takes the panel colour.
+                    if (in.hasPicture[b])
+                        m.coveredByPictureSpan.push_back(b + core::kMatrixColumns);
+                }
             }
             if (button.DoubleWidth && button.DoubleHeight) {
                 rect.setHeight(rect.height() + 100);
@@ -81,14 +83,18 @@ MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
             front.push_back(b);
         }
     }
+    // Plain buttons lie under the separator lines; covered and spanning buttons over them,
+    // each spanning button over the neighbour it covers.
     std::vector<bool> placed(core::kButtonCount, false);
-    for (int b : covered)
-        if (!placed[b]) {
+    for (int b = 0; b < core::kButtonCount; ++b)
+        if (std::find(covered.begin(), covered.end(), b) == covered.end()
+            && std::find(front.begin(), front.end(), b) == front.end()) {
             m.paintOrder.push_back(b);
             placed[b] = true;
         }
-    for (int b = 0; b < core::kButtonCount; ++b)
-        if (!placed[b] && std::find(front.begin(), front.end(), b) == front.end()) {
+    m.firstAboveLines = m.paintOrder.size();
+    for (int b : covered)
+        if (!placed[b]) {
             m.paintOrder.push_back(b);
             placed[b] = true;
         }

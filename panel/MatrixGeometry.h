@@ -32,6 +32,7 @@ struct MatrixLayout {
     std::array<QRect, core::kButtonCount> buttons{};       // twips, client coordinates
     std::array<bool, core::kButtonCount> visible{};
     std::vector<int> paintOrder;                           // back to front
+    size_t firstAboveLines = 0;                            // paintOrder from here lies over the lines
     std::vector<int> coveredByPictureSpan;                 // buttons under a spanning picture
     std::vector<QLine> lightLines, darkLines;              // twips
     QPoint windowTwips;                                    // top-left of the window

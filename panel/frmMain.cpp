@@ -7,10 +7,12 @@
 #include "core/Session.h"
 #include "core/Startup.h"
 #include "engine/MacroEngine.h"
+#include "panel/ProgramIcon.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +32,7 @@ QColor toColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bg
 
 constexpr int kTrackingMs = 50;
 constexpr int kHoldMs = 750;
-const QColor kLeftFeedback(0xFF, 0x00, 0xFF);
-const QColor kRightFeedback(0x80, 0x80, 0xFF);
+constexpr int kFocusReturnMs = 100;
 
 }  // namespace
 
@@ -44,6 +45,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
         flags |= Qt::Tool;  // no taskbar button unless asked for
     setWindowFlags(flags);
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(programIcon());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -60,7 +62,10 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
 
     holdTimer_.setSingleShot(true);
     holdTimer_.setInterval(kHoldMs);
-    connect(&holdTimer_, &QTimer::timeout, this, &frmMain::onHold);
+    connect(&holdTimer_, &QTimer::timeout, this, &frmMain::repeatWhileHeld);
+    focusReturnTimer_.setSingleShot(true);
+    focusReturnTimer_.setInterval(kFocusReturnMs);
+    connect(&focusReturnTimer_, &QTimer::timeout, this, &frmMain::ActLastWin);
     tickTimer_.setInterval(kTrackingMs);
     connect(&tickTimer_, &QTimer::timeout, this, &frmMain::onTick);
 
@@ -75,6 +80,9 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     hooks.rebuildMatrix = [this] { MakeMatrix(); };
     hooks.taskbarStyle = [this](int mode) { applyTaskbarStyle(mode); };
     buildMenus();
+    session_.panel.unloadPanel = [this] { unloadPanel(); };
+    session_.panel.showPanel = [this] { showPanel(); };
+    session_.panel.refreshCheckMarks = [this] { refreshCheckMarks(); };
     hooks.afterRun = [this] {
         if (hideAfterClick_ && !session_.run.ArrangeMode)
             hideToTray();
@@ -85,6 +93,9 @@ frmMain::~frmMain()
 {
     auto& hooks = engine_.panel();
     hooks = {};
+    session_.panel.unloadPanel = nullptr;
+    session_.panel.showPanel = nullptr;
+    session_.panel.refreshCheckMarks = nullptr;
 }
 
 bool frmMain::isOwnWindow(platform::WindowId window) const
@@ -98,6 +109,7 @@ void frmMain::load()
     if (!session_.run.EndUserMode)
         buildTray();
     autoExecuteProfile_ = 0;
+    buildUserAppMenu();
     MakeMatrix();
     show();
     MakeMatrix();  // the frame is known once shown
@@ -114,6 +126,33 @@ void frmMain::load()
         else if (state == 2)
             hideToTray();
     });
+}
+
+void frmMain::unloadPanel()
+{
+    tickTimer_.stop();
+    holdTimer_.stop();
+    focusReturnTimer_.stop();
+    if (session_.run.Borderless && mirror.unload) {
+        mirror.unload();
+        session_.run.Borderless = false;
+    }
+    hide();
+    // What the panel learnt while it was loaded belongs to the store it showed.
+    history_ = ForegroundHistory();
+    clipboardHistory_ = ClipboardHistory(core::kClipboardHistoryLimit);
+    clipboardSeen_ = ~uint64_t{0};
+    autoExecuteProfile_ = 0;
+}
+
+void frmMain::showPanel()
+{
+    onTick();
+    buildUserAppMenu();
+    MakeMatrix();
+    showNormal();
+    MakeMatrix();
+    tickTimer_.start();
 }
 
 std::array<ButtonLook, core::kButtonCount> frmMain::buttonLooks(const MatrixInputs& inputs) const
@@ -186,7 +225,7 @@ void frmMain::MakeMatrix()
     setWindowTitle(profile.Name);
     adjustSize();
     // A narrow panel cannot hold the menu bar.
-    if (menuBarOn_ && layout.clientTwips.width() < 5500) {
+    if (menuBarOn_ && layout.clientTwips.width() + inputs.frameTwips.width() < 5500) {
         setMenuBarOn(false);
         engine_.ui().messageBox(engine::RunUi::Icon::Warning, session_.text(348), session_.text(502) + QStringLiteral(" !"),
                                 engine::RunUi::Buttons::Ok);
@@ -215,103 +254,6 @@ void frmMain::switchProfile(int profile)
     MakeMatrix();
 }
 
-void frmMain::onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers)
-{
-    engine_.state().breakRequest = true;  // a press ends a single-step wait
-    const bool right = mouseButton == Qt::RightButton;
-    grid_->setFeedback(button, right ? kRightFeedback : kLeftFeedback);
-    session_.run.currentButton = button;
-    const core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
-    if (right && b.RightMacro.isEmpty() && !session_.run.ArrangeMode && !session_.run.EndUserMode) {
-        showQuickMenu(button);
-        grid_->setFeedback(button, QColor());
-    }
-    if (!(right ? b.RightMacro : b.LeftMacro).isEmpty()) {
-        pressedMouseButton_ = right ? 2 : 1;
-        holdTimer_.start();
-    }
-    repeatDone_ = false;
-}
-
-void frmMain::onReleased(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers)
-{
-    clickButton(button, mouseButton == Qt::RightButton ? 2 : 1, modifiers);
-}
-
-void frmMain::onHold()
-{
-    holdTimer_.stop();
-    const int button = session_.run.currentButton;
-    while (desktop_.isKeyDown(platform::kVkLeftButton) || desktop_.isKeyDown(platform::kVkRightButton)) {
-        clickButton(button, pressedMouseButton_);
-        engine_.Pause(0.05);
-    }
-    repeatDone_ = true;
-}
-
-void frmMain::clickButton(int button, int mouseButton, Qt::KeyboardModifiers modifiers)
-{
-    holdTimer_.stop();
-    if (repeatDone_) {
-        repeatDone_ = false;
-        return;
-    }
-    if (modifiers & Qt::ShiftModifier)
-        mouseButton = 2;
-    if (!session_.run.ArrangeMode && !automaticClick_)
-        grid_->setFeedback(button, QColor());
-    session_.run.currentButton = button;
-    session_.run.currentMouseButton = mouseButton;
-    if (session_.run.ArrangeMode)
-        return;  // the button editor takes the click
-    const QPoint clickTwips = QCursor::pos() * kTwipsPerPixel;
-    const platform::WindowId target = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
-    const QString macro = session_.store.profiles[session_.run.currentProfile].Buttons[button].field(mouseButton + 1);
-    if (macro.isEmpty() || (modifiers & Qt::ControlModifier))
-        return;  // opens the button editor once it exists
-    engine_.run(macro, target, clickTwips);
-}
-
-bool frmMain::runButtonByName(const QString& profileName, const QString& caption, int mouseButton)
-{
-    const auto& profiles = session_.store.profiles;
-    for (int p = 0; p < core::kProfileCount; ++p) {
-        if (profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
-            continue;
-        for (int b = 0; b < core::kButtonCount; ++b)
-            if (profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0) {
-                const int savedProfile = session_.run.currentProfile;
-                session_.run.currentProfile = p;
-                clickButton(b, mouseButton);
-                session_.run.currentProfile = savedProfile;
-                return true;
-            }
-    }
-    return false;
-}
-
-void frmMain::startClick()
-{
-    if (!core::startClickDue(session_))
-        return;
-    auto& s = session_.store.settings;
-    const int savedProfile = session_.run.currentProfile, savedButton = session_.run.currentButton;
-    session_.run.currentProfile = s.AutoClickProfile - 1;
-    const int button = s.AutoClickButton - 1;
-    const bool tour = session_.store.profiles[session_.run.currentProfile].Buttons[button].LeftMacro.startsWith(
-        QLatin1String("{/ME.TOUR}"));
-    automaticClick_ = true;
-    clickButton(button, 1);
-    automaticClick_ = false;
-    session_.run.currentProfile = savedProfile;
-    session_.run.currentButton = savedButton;
-    if (tour) {
-        // A tour runs once.
-        s.AutoClickOn = s.AutoClickProfile = s.AutoClickButton = 0;
-        core::WriteConfiguration(session_);
-    }
-}
-
 void frmMain::onTick()
 {
     const auto own = [this](platform::WindowId w) { return isOwnWindow(w); };
@@ -330,6 +272,23 @@ void frmMain::onTick()
     engine_.tick();
 }
 
+void frmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isMinimized()) {
+        if (session_.run.ArrangeMode)  // the editor needs the panel to pick buttons from
+            QTimer::singleShot(0, this, [this] { showNormal(); });
+    } else if (old & Qt::WindowMinimized) {
+        // Back from minimised, whoever restored it (our menus or the window manager).
+        if (session_.store.settings.FocusReturn)
+            focusReturnTimer_.start();
+    }
+    refreshCheckMarks();
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!quitting_ && (session_.run.EndUserMode || session_.run.ArrangeMode)) {
@@ -346,124 +305,6 @@ void frmMain::closeEvent(QCloseEvent* event)
         tray_->hide();
     event->accept();
     QApplication::quit();
-}
-
-void frmMain::applyQuickFunction(QuickFunction function, int button, const QString& data)
-{
-    core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
-    const auto tip = [](QString text) {
-        text = text.left(50);
-        text.remove(QLatin1Char('\r'));
-        text.remove(QLatin1Char('\n'));
-        return text.isEmpty() ? QStringLiteral("?") : text;
-    };
-    switch (function) {
-    case QuickFunction::PasteText:
-        b.LeftMacro = data;
-        b.ToolTip = tip(data);
-        b.Caption = data.trimmed().left(3).toLower();
-        break;
-    case QuickFunction::PasteUrl: {
-        b.LeftMacro = QStringLiteral("{HOLD.CONTROL}o") + data + QStringLiteral("{KEY.ENTER}");
-        b.ToolTip = tip(data);
-        QString name = data;
-        for (const char* prefix : {"http://", "www.", "ftp://"})
-            if (name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-                name = name.mid(static_cast<qsizetype>(strlen(prefix)));
-        b.Caption = name.left(3).toLower();
-        break;
-    }
-    case QuickFunction::PasteRich:
-        b.LeftMacro = QStringLiteral("{/RICH.BEGIN}") + data + QStringLiteral("{/RICH.END}");
-        b.Caption = QStringLiteral("rich");
-        b.ToolTip = QStringLiteral("Rich-Text");
-        break;
-    case QuickFunction::PasteFile:
-        b.ToolTip = data;
-        b.LeftMacro = QStringLiteral("{/APP.OPEN ") + data + QLatin1Char('}');
-        b.Caption = QFileInfo(data).fileName().left(4);
-        break;
-    case QuickFunction::Clear:
-        b.Caption.clear();
-        b.ToolTip.clear();
-        b.LeftMacro.clear();
-        break;
-    }
-    MakeMatrix();
-    core::WriteConfiguration(session_);
-}
-
-void frmMain::showQuickMenu(int button)
-{
-    const core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
-    const QString clip = desktop_.clipboardText();
-    const QString lower = clip.toLower();
-    const QString rich = desktop_.clipboardRichText();
-    const bool canPaste = !clip.isEmpty() && clip != b.LeftMacro;
-    // On this desktop a file is an existing absolute path.
-    const bool isPath = QFileInfo(clip).isAbsolute() && QFileInfo::exists(clip);
-    const bool isUrl = lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("ftp://"))
-        || lower.startsWith(QLatin1String("www"));
-    QMenu menu(this);
-    const auto add = [&](const QString& caption, QuickFunction function, const QString& data, bool enabled) {
-        QAction* action = menu.addAction(caption, this, [this, function, button, data] { applyQuickFunction(function, button, data); });
-        action->setEnabled(enabled);
-    };
-    add(QStringLiteral("Paste text"), QuickFunction::PasteText, clip, canPaste);
-    add(QStringLiteral("Paste url"), QuickFunction::PasteUrl, clip, canPaste && isUrl);
-    add(QStringLiteral("Paste doc/rich"), QuickFunction::PasteRich, rich, canPaste && !rich.isEmpty());
-    add(QStringLiteral("Paste file"), QuickFunction::PasteFile, clip, canPaste && isPath);
-    menu.addSeparator();
-    add(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), QuickFunction::Clear, QString(),
-        !b.Caption.isEmpty() || !b.LeftMacro.isEmpty());
-    QAction* edit = menu.addAction(session_.text(19).isEmpty() ? QStringLiteral("Keys Edit") : session_.text(19));
-    edit->setEnabled(false);  // the button editor comes with its own window
-    menu.exec(QCursor::pos());
-}
-
-void frmMain::dropData(int button, const QMimeData* data)
-{
-    if (session_.run.ArrangeMode || button < 0)
-        return;
-    desktop_.clearClipboard();
-    session_.run.currentButton = button;
-    if (data->hasUrls()) {
-        QString path;
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                path = url.toLocalFile();  // the last dropped file
-        if (!path.isEmpty()) {
-            desktop_.setClipboardText(path);
-            applyQuickFunction(QuickFunction::PasteFile, button, path);
-        }
-        return;
-    }
-    for (const char* type : {"text/rtf", "application/rtf"})
-        if (data->hasFormat(QString::fromLatin1(type))) {
-            applyQuickFunction(QuickFunction::PasteRich, button, QString::fromUtf8(data->data(QString::fromLatin1(type))));
-            return;
-        }
-    if (data->hasText()) {
-        desktop_.setClipboardText(data->text());
-        applyQuickFunction(QuickFunction::PasteText, button, data->text());
-    }
-}
-
-void frmMain::swapButtons(int from, int to)
-{
-    auto& buttons = session_.store.profiles[session_.run.currentProfile].Buttons;
-    if (from < 0 || to < 0 || from >= core::kButtonCount || to >= core::kButtonCount || from == to)
-        return;
-    // A memo-pad button keeps its place.
-    if (buttons[from].LeftMacro.contains(QLatin1String("/ME.MEMOPAD")) || buttons[to].LeftMacro.contains(QLatin1String("/ME.MEMOPAD"))) {
-        engine_.ui().messageBox(engine::RunUi::Icon::Warning, session_.text(348), session_.text(604), engine::RunUi::Buttons::Ok);
-        return;
-    }
-    std::swap(buttons[from], buttons[to]);
-    if (onRearranged)
-        onRearranged();
-    session_.run.currentButton = to;
-    MakeMatrix();
 }
 
 void frmMain::SwitchBorder(bool fromMakeMatrix)

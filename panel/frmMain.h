@@ -51,6 +51,20 @@ public:
     void restorePanel(std::optional<QPoint> position = std::nullopt);
     void quit();           // asks first unless that is switched off
     void quitNow();
+    // The tray icon's click (left: restore; right: the menu while the panel is on screen,
+    // minimised included, else restore).
+    void onTrayClick(QSystemTrayIcon::ActivationReason reason);
+    // A profile entry of the tray menu or the menu bar.
+    void chooseProfile(int profile);
+    // The hold timer's handler: runs the held button again and again until it is let go.
+    void repeatWhileHeld();
+    bool focusReturnPending() const { return focusReturnTimer_.isActive(); }
+    // The user application list as a menu; an entry opens that application.
+    QMenu* userAppMenu() const { return userAppMenu_; }
+    // The panel's part of a configuration reload: forget the run-time state of the old
+    // store, then come back on the new one.
+    void unloadPanel();
+    void showPanel();
     // The tray menu with the groups of a menu mode (0 all, 1 profiles, 2 tools, 3 options,
     // 4 profiles with the separators, the editors and Quit).
     void showTrayMenu(int mode);
@@ -66,11 +80,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
     void onReleased(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
-    void onHold();
     void onTick();
     void buildTray();
     void buildMenus();
@@ -83,6 +97,8 @@ private:
     std::array<ButtonLook, core::kButtonCount> buttonLooks(const MatrixInputs& inputs) const;
     void showQuickMenu(int button);
     void applyTaskbarStyle(int mode);
+    void buildUserAppMenu();
+    bool menuBlocked();  // beeps while a dialog of ours blocks the menus
 
 public:
     // Data dropped on a button: a file makes it open the file, rich text types it, text
@@ -114,6 +130,7 @@ private:
     ButtonGrid* grid_ = nullptr;
     QTimer tickTimer_;
     QTimer holdTimer_;
+    QTimer focusReturnTimer_;
     ForegroundHistory history_;
     ClipboardHistory clipboardHistory_;
     QSystemTrayIcon* tray_ = nullptr;
@@ -121,6 +138,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QMenu* barProfiles_ = nullptr;
     QMenu* languageMenu_ = nullptr;
+    QMenu* userAppMenu_ = nullptr;
+    QList<QAction*> barSwapActions_;  // "Swap Profile" and its separator in the menu bar
     QHash<int, QList<QAction*>> entryActions_;  // by MenuEntry
     QList<QAction*> trayProfileActions_;
     QList<QAction*> barProfileActions_;
@@ -131,11 +150,14 @@ private:
     bool freezeInSystray_ = false;
     bool hideAfterClick_ = false;
     int pressedMouseButton_ = 1;
-    bool repeatDone_ = false;
+    bool repeatDone_ = false;          // a repeat ended before its release arrived
+    bool holding_ = false;             // the repeat loop runs
+    bool releasedDuringHold_ = false;  // its release arrived inside the loop
     bool automaticClick_ = false;
     bool building_ = false;
     bool quitting_ = false;
     int autoExecuteProfile_ = 0;
+    std::optional<int> profileBeforeNestedCall_;  // set while a button of another profile runs by name
     std::array<QString, core::kButtonCount> picturePaths_;
     uint64_t clipboardSeen_ = ~uint64_t{0};
 };

@@ -10,8 +10,10 @@
 #include "core/SideFiles.h"
 #include "core/TextCodec.h"
 #include "engine/MacroEngine.h"
+#include "engine/OpenFile.h"
 #include "engine/TextScrambler.h"
 #include "panel/AboutWindow.h"
+#include "panel/ProgramIcon.h"
 #include "panel/frmMain.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ void frmMain::buildMenus()
     traySwap_ = addEntry(trayMenu_, MenuEntry::SwapProfile);
     traySeparators_.append(trayMenu_->addSeparator());
     for (int p = 0; p < core::kProfileCount; ++p) {
-        QAction* action = trayMenu_->addAction(QString(), this, [this, p] { switchProfile(p); });
+        QAction* action = trayMenu_->addAction(QString(), this, [this, p] { chooseProfile(p); });
         action->setCheckable(true);
         trayProfileActions_.append(action);
     }
@@ -59,10 +61,9 @@ void frmMain::buildMenus()
         QMenu* menu = menuBar_->addMenu(title);
         if (bar.entries.empty()) {
             barProfiles_ = menu;
-            addEntry(menu, MenuEntry::SwapProfile);
-            menu->addSeparator();
+            barSwapActions_ = {addEntry(menu, MenuEntry::SwapProfile), menu->addSeparator()};
             for (int p = 0; p < core::kProfileCount; ++p) {
-                QAction* action = menu->addAction(QString(), this, [this, p] { switchProfile(p); });
+                QAction* action = menu->addAction(QString(), this, [this, p] { chooseProfile(p); });
                 action->setCheckable(true);
                 barProfileActions_.append(action);
             }
@@ -74,7 +75,10 @@ void frmMain::buildMenus()
             languageMenu_ = menu->addMenu(QStringLiteral("Language"));
             for (int c = 0; c <= session_.languageTable.highestLanguage(); ++c) {
                 QAction* action = languageMenu_->addAction(session_.languageTable.languageName(c), this, [this, c] {
-                    core::SwitchLanguage(session_, c);
+                    if (!menuBlocked())
+                        core::SwitchLanguage(session_, c);
+                    else
+                        refreshCheckMarks();
                 });
                 action->setCheckable(true);
             }
@@ -107,18 +111,59 @@ void frmMain::buildTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
-    tray_ = new QSystemTrayIcon(this);
-    tray_->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (engine_.state().dialogOpen || engine_.state().panelMenuBlock)
-            return;  // a dialog of ours is open
-        engine_.state().breakRequest = true;
-        if (reason == QSystemTrayIcon::Context && isVisible() && !isMinimized())
-            showTrayMenu(0);
-        else if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
-            restorePanel();
-    });
+    tray_ = new QSystemTrayIcon(programIcon(), this);
+    connect(tray_, &QSystemTrayIcon::activated, this, &frmMain::onTrayClick);
     tray_->show();
+}
+
+void frmMain::onTrayClick(QSystemTrayIcon::ActivationReason reason)
+{
+    if (engine_.state().panelMenuBlock)
+        return;  // a dialog of ours is open
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::Context)
+        return;
+    engine_.state().breakRequest = true;
+    // A minimised panel is still on screen: its menu offers "Open" then.
+    if (reason == QSystemTrayIcon::Context && isVisible())
+        showTrayMenu(0);
+    else
+        restorePanel();
+}
+
+void frmMain::chooseProfile(int profile)
+{
+    if (menuBlocked()) {
+        refreshCheckMarks();
+        return;
+    }
+    if (profile == session_.run.currentProfile && !profileBeforeNestedCall_) {
+        refreshCheckMarks();  // the entry's own toggle must not move the check mark
+        return;
+    }
+    showNormal();
+    switchProfile(profile);
+}
+
+bool frmMain::menuBlocked()
+{
+    if (!engine_.state().panelMenuBlock)
+        return false;
+    desktop_.beep();
+    return true;
+}
+
+void frmMain::buildUserAppMenu()
+{
+    if (!userAppMenu_)
+        userAppMenu_ = new QMenu(QStringLiteral("UserApp"), this);
+    userAppMenu_->clear();
+    for (const QString& entry : session_.userApplications) {
+        if (entry.isEmpty())
+            break;
+        const core::UserAppEntry app = core::parseUserAppEntry(entry);
+        const QString target = app.parameters.isEmpty() ? app.program : app.program + QLatin1Char(',') + app.parameters;
+        userAppMenu_->addAction(app.name, this, [this, target] { engine::OpenFileWithParameters(desktop_, session_.home, target); });
+    }
 }
 
 void frmMain::refreshTray()
@@ -144,9 +189,11 @@ void frmMain::refreshCheckMarks()
                 action->setEnabled(*enabled);
         }
     };
+    // While a button of another profile runs by name, the profile the user sees stays checked.
+    const int checkedProfile = profileBeforeNestedCall_.value_or(session_.run.currentProfile);
     for (int p = 0; p < trayProfileActions_.size(); ++p) {
-        trayProfileActions_[p]->setChecked(p == session_.run.currentProfile);
-        barProfileActions_[p]->setChecked(p == session_.run.currentProfile);
+        trayProfileActions_[p]->setChecked(p == checkedProfile);
+        barProfileActions_[p]->setChecked(p == checkedProfile);
     }
     set(MenuEntry::HideAtMouse, s.EdgeHideOn != 0, false);
     set(MenuEntry::TimerEvents, false, false);
@@ -171,6 +218,8 @@ void frmMain::refreshCheckMarks()
             action->setVisible(false);
     traySwap_->setVisible(!session_.run.EndUserMode);
     traySeparators_.value(0)->setVisible(!session_.run.EndUserMode);
+    for (QAction* action : barSwapActions_)
+        action->setVisible(!session_.run.EndUserMode);
 }
 
 void frmMain::showTrayMenu(int mode)
@@ -212,10 +261,7 @@ void frmMain::onMenu(MenuEntry entry)
     }
     auto& s = session_.store.settings;
     switch (entry) {
-    case MenuEntry::SwapProfile:
-        core::SwapConfigurations(session_);
-        MakeMatrix();
-        break;
+    case MenuEntry::SwapProfile: core::SwapConfigurations(session_); break;
     case MenuEntry::About: showAbout(); break;
     case MenuEntry::FormActivator: shortcutOperation(122); break;
     case MenuEntry::ClipHistory: writeClipHistory(); break;
@@ -298,7 +344,7 @@ void frmMain::restorePanel(std::optional<QPoint> position)
     freezeInSystray_ = false;
     session_.run.FrozenInTray = false;
     if (session_.store.settings.FocusReturn)
-        QTimer::singleShot(100, this, &frmMain::ActLastWin);
+        focusReturnTimer_.start();
     refreshCheckMarks();
 }
 
@@ -397,9 +443,11 @@ void frmMain::chooseFont()
 void frmMain::showAbout()
 {
     engine_.state().dialogOpen = true;
-    AboutWindow about(session_, this);
+    engine_.state().panelMenuBlock = true;
+    AboutWindow about(session_, [this](const QString& path) { return desktop_.openDocument(path); }, this);
     about.exec();
     engine_.state().dialogOpen = false;
+    engine_.state().panelMenuBlock = false;
 }
 
 }  // namespace panel

@@ -4,10 +4,10 @@
 set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
-  libx11-dev libxtst-dev libxkbcommon-dev trayer xclip
+  libx11-dev libxtst-dev libxi-dev libxkbcommon-dev trayer xclip
 )
 missing=()
 for p in "${packages[@]}"; do

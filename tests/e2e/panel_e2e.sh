@@ -30,17 +30,26 @@ for build in "$TIPPOMATIC_GUI" "$TIPPOMATIC_VISTA"; do
   expect+=$'x\ny\tzW'
   e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "$(basename "$build"): key names"
 
-  # Held down, a button repeats until it is let go.
+  # Held down, a button repeats until it is let go; the release adds no run, and the
+  # next click runs exactly once. Several hold lengths, so the release falls at
+  # different moments of the repeat loop.
   read -r x y < <(e2e_client_origin "$panel")
-  e2e_activate "$box"
-  xdotool mousemove $((x + 3 * 24 + 12)) $((y + 8)) mousedown 1
-  sleep 2
-  xdotool mouseup 1
-  sleep 0.5
-  got=$(cat "$WORK/box.txt")
-  repeats=${got#"$expect"}
-  [[ $repeats =~ ^r{3,}$ ]] || e2e_fail "$(basename "$build"): hold to repeat gave '$repeats'"
-  expect=$got
+  for hold in 1.0 1.35 1.7 2.05; do
+    e2e_activate "$box"
+    xdotool mousemove $((x + 3 * 24 + 12)) $((y + 8)) mousedown 1
+    sleep "$hold"
+    xdotool mouseup 1
+    sleep 0.6
+    got=$(cat "$WORK/box.txt")
+    repeats=${got#"$expect"}
+    [[ $repeats =~ ^r+$ ]] || e2e_fail "$(basename "$build"): hold $hold s gave '$repeats'"
+    sleep 0.6
+    [ "$(cat "$WORK/box.txt")" = "$got" ] || e2e_fail "$(basename "$build"): a run after the release (hold $hold s)"
+    expect=$got
+    e2e_click_button "$panel" "$box" 3
+    expect+="r"
+    e2e_wait_text "$WORK/box.txt" "$expect" || e2e_fail "$(basename "$build"): the click after a hold of $hold s"
+  done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 done

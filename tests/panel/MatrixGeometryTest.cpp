@@ -43,15 +43,27 @@ TEST(MatrixGeometry, SpanningButtonsCoverTheirNeighbours)
     p.Buttons[230].DoubleHeight = 1; // last row: nothing below
     p.Buttons[50].DoubleWidth = 1;
     p.Buttons[50].DoubleHeight = 1;
+    p.Buttons[60].DoubleHeight = 1;
     MatrixInputs in = screenOf(1920, 1080);
     in.hasPicture[3] = true;
+    in.hasPicture[60] = true;
     const MatrixLayout m = computeMatrix(p, in);
     EXPECT_EQ(m.buttons[3], QRect(3 * 360 + 10, 0, (375 - 30) * 2, 255 - 50));
     EXPECT_EQ(m.buttons[4], QRect(3 * 360 + 10, 0, (375 - 30) * 2 - 20, 255 - 50 - 20));
     EXPECT_EQ(m.buttons[25], QRect(0, 240, 375, 255));  // untouched
     EXPECT_EQ(m.buttons[50], QRect(10, 480, (375 - 30) * 2 - 10 + 10, (255 - 50) * 2 - 60 + 100));
     EXPECT_EQ(m.buttonAt(QPoint(3 * 360 + 500, 50)), 3);
-    EXPECT_EQ(m.coveredByPictureSpan, std::vector<int>{4});
+    // Only the button below a tall picture takes the panel colour; a wide one keeps its own.
+    EXPECT_EQ(m.coveredByPictureSpan, std::vector<int>{85});
+    // Covered and spanning buttons are painted over the separator lines, each spanning
+    // button after the one it covers.
+    const std::vector<int> over(m.paintOrder.begin() + static_cast<std::ptrdiff_t>(m.firstAboveLines), m.paintOrder.end());
+    for (int b : {3, 4, 50, 51, 75, 60, 85})
+        EXPECT_NE(std::find(over.begin(), over.end(), b), over.end()) << b;
+    const auto at = [&](int b) { return std::find(over.begin(), over.end(), b) - over.begin(); };
+    EXPECT_LT(at(4), at(3));
+    EXPECT_LT(at(85), at(60));
+    EXPECT_EQ(std::find(over.begin(), over.end(), 0), over.end());
 }
 
 TEST(MatrixGeometry, PositionRules)

@@ -1,32 +1,9 @@
 // The panel window against the simulated desktop (offscreen): clicks, targets,
 // profile switching, the menu bar rule, quitting and the About animation.
 #include "panel/AboutWindow.h"
-#include "panel/frmMain.h"
-#include "support/SimRun.h"
+#include "PanelFixture.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct PanelFixture : SimRun {
-    panel::frmMain panel{session, desktop, engine};
-
-    PanelFixture()
-    {
-        auto& p = session.store.profiles[0];
-        p.Name = QStringLiteral("Work");
-        p.Columns = QStringLiteral("3");
-        p.Rows = QStringLiteral("2");
-        p.Buttons[0].Caption = QStringLiteral("A");
-        p.Buttons[0].LeftMacro = QStringLiteral("left");
-        p.Buttons[0].RightMacro = QStringLiteral("right");
-        session.store.profiles[1].Name = QStringLiteral("Home");
-        session.store.settings.NoQuitConfirm = 0;
-        panel.MakeMatrix();
-    }
-};
-
-}  // namespace
 
 TEST(Panel, ClicksTypeIntoTheWindowUsedBefore)
 {
@@ -68,7 +45,7 @@ TEST(Panel, NarrowPanelDropsTheMenuBarAndQuitAsks)
 TEST(Panel, AboutWindowTypesTheNameAndStops)
 {
     core::Session session;
-    panel::AboutWindow about(session);
+    panel::AboutWindow about(session, {});
     for (int i = 0; i < 60; ++i)
         about.tick();
     EXPECT_EQ(about.ticks(), 60);
@@ -160,4 +137,21 @@ TEST(Panel, SwitchBorderHandsOverToTheMirrorAndBack)
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(f.session.run.Borderless);
     EXPECT_EQ(f.panel.frameGeometry().left(), before.x());
+}
+
+TEST(Panel, SpanningButtonsArePaintedOverTheSeparatorLines)
+{
+    PanelFixture f;
+    auto& b = f.session.store.profiles[0].Buttons;
+    b[0] = core::Button();  // no caption to draw over the line
+    b[0].DoubleWidth = 1;
+    b[0].BackColour = QStringLiteral("12");
+    f.panel.MakeMatrix();
+    const QImage image = f.panel.grid()->grab().toImage();
+    const QRect span = f.panel.grid()->buttonRectPixels(0);
+    // The vertical line pair between columns 0 and 1 runs through the wide button.
+    const int lineX = (375 - 20) / 15;
+    ASSERT_TRUE(span.contains(lineX, span.center().y()));
+    EXPECT_EQ(image.pixelColor(lineX, span.center().y() + 2), image.pixelColor(span.left() + 2, span.center().y() + 2));
+    EXPECT_EQ(image.pixelColor(lineX - 1, span.center().y() + 2), image.pixelColor(span.left() + 2, span.center().y() + 2));
 }
