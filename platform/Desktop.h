@@ -3,6 +3,8 @@
 // programs and time. One small interface with two back ends: x11/ (the real X server)
 // and sim/ (a simulated desktop for tests and dry runs). Nothing outside those two
 // folders touches a window system directly.
+#include "platform/InputMonitor.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -11,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -85,6 +88,11 @@ public:
     virtual QPoint pointerPosition() = 0;
     virtual void setPointerPosition(const QPoint& position) = 0;
     virtual void mouseButtonEvent(int button, bool down) = 0;  // 1 left, 2 right, 3 middle
+
+    // Input monitor: every key and mouse-button press and release of the display reaches
+    // the handler (the program's own sent keys included) until the returned watch is
+    // destroyed. nullptr when the display cannot report input.
+    virtual std::unique_ptr<InputWatch> watchInput(InputHandler handler) = 0;
 
     // Clipboard.
     virtual QString clipboardText() = 0;

@@ -1,5 +1,6 @@
 #include "platform/sim/SimDesktop.h"
 
+#include "platform/keys/KeyPress.h"
 #include "platform/keys/VirtualKeys.h"
 #include "platform/sim/SimEditor.h"
 
@@ -74,6 +75,8 @@ bool SimDesktop::sendKeyEvent(int key, bool down, bool /*extended*/)
     else
         sentDown_.remove(key);
     changeKey(key, down);
+    if (key <= 255)
+        inputWatchers_.deliver(InputEvent{InputEvent::Kind::Key, down, genericModifier(key), pointer_, clock_.now(), key});
     return true;
 }
 
@@ -95,9 +98,32 @@ void SimDesktop::releaseHeldModifiers()
 
 void SimDesktop::flushEvents(bool /*wait*/) { ++flushCalls_; }
 
-void SimDesktop::pressPhysicalKey(int vk) { changeKey(vk, true); }
+void SimDesktop::pressPhysicalKey(int vk) { playInput(InputEvent::key(vk, true)); }
 
-void SimDesktop::releasePhysicalKey(int vk) { changeKey(vk, false); }
+void SimDesktop::releasePhysicalKey(int vk) { playInput(InputEvent::key(vk, false)); }
+
+void SimDesktop::playInput(InputEvent event)
+{
+    if (!event.keycode)
+        event.keycode = event.vk;
+    if (event.kind == InputEvent::Kind::Key) {
+        changeKey(event.vk, event.down);
+        event.vk = genericModifier(event.vk);
+        event.position = pointer_;
+    } else {
+        keyboard_.setDown(event.vk, event.down);
+        pointer_ = event.position;  // the user's own move: not one of the program's
+    }
+    event.timeMs = clock_.now();
+    inputWatchers_.deliver(event);
+}
+
+void SimDesktop::scheduleInput(int64_t delayMs, const InputEvent& event)
+{
+    clock_.schedule(delayMs, [this, event] { playInput(event); });
+}
+
+std::unique_ptr<InputWatch> SimDesktop::watchInput(InputHandler handler) { return inputWatchers_.add(std::move(handler)); }
 
 // The key state changes before the editor sees the key, so a Shift press is already
 // down when the next letter arrives.
@@ -128,6 +154,7 @@ void SimDesktop::mouseButtonEvent(int button, bool down)
     const int vk = kButtonKeys[button - 1];
     events_.push_back(SentEvent{SentEvent::Kind::MouseButton, down, vk});
     keyboard_.setDown(vk, down);
+    inputWatchers_.deliver(InputEvent{InputEvent::Kind::Button, down, vk, pointer_, clock_.now(), vk});
 }
 
 // ---- Clipboard ----

@@ -50,6 +50,9 @@ public:
     QPoint pointerPosition() override;
     void setPointerPosition(const QPoint& position) override;
     void mouseButtonEvent(int button, bool down) override;
+    // Sees the user's input (playInput) and, as a real display does, the keys and
+    // buttons the program sends itself.
+    std::unique_ptr<InputWatch> watchInput(InputHandler handler) override;
 
     // Clipboard.
     QString clipboardText() override;
@@ -84,10 +87,18 @@ public:
     void setForeground(WindowId window);
     void setRefusesActivation(WindowId window, bool refuses);
     void setScreenSize(const QSize& size) { screen_ = size; }
-    // Keys the user holds: they change the key state and reach the foreground editor,
-    // but are not recorded as sent.
+    // Keys the user holds: they change the key state and reach the foreground editor
+    // and the input monitor, but are not recorded as sent.
     void pressPhysicalKey(int vk);
     void releasePhysicalKey(int vk);
+    // The user presses or releases a key or mouse button now: the key state, the
+    // foreground editor (keys) and the pointer (buttons, which move it to the event's
+    // position) change as with real input, then the input monitor's watchers see it,
+    // stamped with the current time. Sided modifiers reach them as Shift, Ctrl, Alt;
+    // the event's keycode, when 0, becomes the key as played.
+    void playInput(InputEvent event);
+    // A scripted input list: the same, `delayMs` from now, when the clock gets there.
+    void scheduleInput(int64_t delayMs, const InputEvent& event);
     void setSpareKeyCount(int count) { keyboard_.setSpareKeyCount(count); }
     void addMissingProgram(const QString& program) { missing_.insert(program); }
     // Plays the part of a started program (an add-on answering through the clipboard).
@@ -133,6 +144,7 @@ private:
     int flushCalls_ = 0;
     uint64_t clipboardFetches_ = 0;
     int beeps_ = 0;
+    InputWatchers inputWatchers_;
 };
 
 }  // namespace platform::sim

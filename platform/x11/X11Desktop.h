@@ -38,6 +38,8 @@ public:
     QPoint pointerPosition() override;
     void setPointerPosition(const QPoint& position) override;
     void mouseButtonEvent(int button, bool down) override;
+    // XInput2 raw events on a connection of the monitor's own; needs a Qt event loop.
+    std::unique_ptr<InputWatch> watchInput(InputHandler handler) override;
 
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;

@@ -2,6 +2,7 @@
 // Inside the X11 back end only: the connection and the keyboard state. Qt headers come
 // before the X headers, whose macros clash with Qt names.
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11InputMonitor.h"
 
 #include <QHash>
 #include <QObject>
@@ -73,4 +74,8 @@ struct platform::x11::X11Desktop::Private {
     bool activeKnown = false;
     Window activeCache = 0;
     std::unique_ptr<QObject> clipboardWatch = std::make_unique<QObject>();  // ends the watch with us
+    // The input monitor opens its own connection while anyone watches. The watchers
+    // come first so the monitor, which delivers to them, is destroyed before them.
+    InputWatchers inputWatchers;
+    std::unique_ptr<X11InputMonitor> inputMonitor;
 };
