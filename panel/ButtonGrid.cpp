@@ -41,6 +41,14 @@ void ButtonGrid::setMatrix(const MatrixLayout& layout, std::array<ButtonLook, co
     update();
 }
 
+void ButtonGrid::setLook(int button, ButtonLook look)
+{
+    if (button < 0 || button >= core::kButtonCount)
+        return;
+    looks_[button] = std::move(look);
+    update(buttonRectPixels(button));
+}
+
 void ButtonGrid::setFeedback(int button, const QColor& colour)
 {
     if (colour.isValid())
@@ -48,6 +56,12 @@ void ButtonGrid::setFeedback(int button, const QColor& colour)
     else
         feedback_.remove(button);
     update(buttonRectPixels(button));
+}
+
+void ButtonGrid::clearFeedback()
+{
+    feedback_.clear();
+    update();
 }
 
 QSize ButtonGrid::sizeHint() const

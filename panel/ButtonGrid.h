@@ -30,8 +30,11 @@ public:
 
     void setMatrix(const MatrixLayout& layout, std::array<ButtonLook, core::kButtonCount> looks, const QColor& graphics,
                    const QFont& font);
+    // One button drawn anew (a live edit), the rest untouched.
+    void setLook(int button, ButtonLook look);
     // Press feedback colour (invalid: the button's own colour).
     void setFeedback(int button, const QColor& colour);
+    void clearFeedback();
     int buttonAt(const QPoint& pixel) const;
     void setArrangeMode(bool on) { arrangeMode_ = on; }
     QRect buttonRectPixels(int button) const;

@@ -33,6 +33,8 @@ QColor toColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bg
 constexpr int kTrackingMs = 50;
 constexpr int kHoldMs = 750;
 constexpr int kFocusReturnMs = 100;
+constexpr int kFlashMs = 250;
+const QColor kFlashColour(0xFF, 0x00, 0xFF);
 
 }  // namespace
 
@@ -66,6 +68,11 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     focusReturnTimer_.setSingleShot(true);
     focusReturnTimer_.setInterval(kFocusReturnMs);
     connect(&focusReturnTimer_, &QTimer::timeout, this, &frmMain::ActLastWin);
+    flashTimer_.setInterval(kFlashMs);
+    connect(&flashTimer_, &QTimer::timeout, this, [this] {
+        flashOn_ = !flashOn_;
+        grid_->setFeedback(session_.run.currentButton, flashOn_ ? kFlashColour : QColor());
+    });
     tickTimer_.setInterval(kTrackingMs);
     connect(&tickTimer_, &QTimer::timeout, this, &frmMain::onTick);
 
@@ -84,7 +91,9 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     session_.panel.showPanel = [this] { showPanel(); };
     session_.panel.refreshCheckMarks = [this] { refreshCheckMarks(); };
     hooks.afterRun = [this] {
-        if (hideAfterClick_ && !session_.run.ArrangeMode)
+        if (session_.run.ArrangeMode)
+            setFlashing(true);  // the editor is open: show again which button it edits
+        else if (hideAfterClick_)
             hideToTray();
     };
 }
@@ -155,30 +164,27 @@ void frmMain::showPanel()
     tickTimer_.start();
 }
 
-std::array<ButtonLook, core::kButtonCount> frmMain::buttonLooks(const MatrixInputs& inputs) const
+ButtonLook frmMain::buttonLook(int b) const
 {
     const core::Store& store = session_.store;
     const int p = session_.run.currentProfile;
     const core::Profile& profile = store.profiles[p];
-    std::array<ButtonLook, core::kButtonCount> looks;
-    for (int b = 0; b < core::kButtonCount; ++b) {
-        const core::Button& button = profile.Buttons[b];
-        ButtonLook& look = looks[b];
-        if (inputs.hasPicture[b])
-            look.picture = QPixmap(picturePaths_[b]);
-        look.caption = button.Caption;
-        if (button.Caption.isEmpty() && (!button.LeftMacro.isEmpty() || !button.RightMacro.isEmpty()) && look.picture.isNull()) {
-            look.caption = button.LeftMacro.trimmed();
-            look.leftAligned = true;
-        }
-        if (!button.ToolTip.isEmpty() && store.settings.YellowToolTips)
-            look.toolTip = QLatin1Char(' ') + button.ToolTip + QLatin1Char(' ');
-        look.used = !look.caption.isEmpty() || core::leadingInt(button.BackColour) != 0 || !button.ImageFile.isEmpty();
-        look.background = toColour(look.used ? core::buttonBackColour(store, p, b)
-                                             : core::paletteColour(store.palette, profile.EmptyColour, 0xFFFFFF));
-        look.text = toColour(core::buttonTextColour(store, p, b));
+    const core::Button& button = profile.Buttons[b];
+    ButtonLook look;
+    if (!picturePaths_[b].isEmpty())
+        look.picture = QPixmap(picturePaths_[b]);
+    look.caption = button.Caption;
+    if (button.Caption.isEmpty() && (!button.LeftMacro.isEmpty() || !button.RightMacro.isEmpty()) && look.picture.isNull()) {
+        look.caption = button.LeftMacro.trimmed();
+        look.leftAligned = true;
     }
-    return looks;
+    if (!button.ToolTip.isEmpty() && store.settings.YellowToolTips)
+        look.toolTip = QLatin1Char(' ') + button.ToolTip + QLatin1Char(' ');
+    look.used = !look.caption.isEmpty() || core::leadingInt(button.BackColour) != 0 || !button.ImageFile.isEmpty();
+    look.background = toColour(look.used ? core::buttonBackColour(store, p, b)
+                                         : core::paletteColour(store.palette, profile.EmptyColour, 0xFFFFFF));
+    look.text = toColour(core::buttonTextColour(store, p, b));
+    return look;
 }
 
 void frmMain::MakeMatrix()
@@ -220,7 +226,10 @@ void frmMain::MakeMatrix()
     font.setBold(captionFont.bold);
     font.setItalic(captionFont.italic);
     grid_->setArrangeMode(session_.run.ArrangeMode);
-    grid_->setMatrix(layout, buttonLooks(inputs), toColour(core::paletteColour(store.palette, profile.GraphicsColour, 0xFFFFFF)),
+    std::array<ButtonLook, core::kButtonCount> looks;
+    for (int b = 0; b < core::kButtonCount; ++b)
+        looks[b] = buttonLook(b);
+    grid_->setMatrix(layout, std::move(looks), toColour(core::paletteColour(store.palette, profile.GraphicsColour, 0xFFFFFF)),
                      font);
     setWindowTitle(profile.Name);
     adjustSize();

@@ -94,7 +94,7 @@ private:
     void showAbout();
     void writeClipHistory();
     void chooseFont();
-    std::array<ButtonLook, core::kButtonCount> buttonLooks(const MatrixInputs& inputs) const;
+    ButtonLook buttonLook(int button) const;  // from the store and the pictures found by MakeMatrix
     void showQuickMenu(int button);
     void applyTaskbarStyle(int mode);
     void buildUserAppMenu();
@@ -117,6 +117,21 @@ public:
     // Switches between the bordered panel and the borderless mirror as
     // BorderOffRequested says. Without a mirror window nothing changes.
     void SwitchBorder(bool fromMakeMatrix = false);
+    // The button editor, provided by its window: opens it on `current button` (or shows
+    // that button when it is open), and shows the button a click selected while it is open.
+    struct EditorHooks {
+        std::function<void()> open;
+        std::function<void()> buttonSelected;
+    } editor;
+    // Opens the button editor (unless the configuration is locked); `firstButton` starts
+    // on button 0, as the menus do.
+    void openEditor(bool firstButton = false);
+    // What the editor asks of the panel while it is open.
+    void refreshButton(int button);  // one button drawn again from the store
+    void setFlashing(bool on);       // the current button flashes
+    void setEditingPointer(bool on);
+    void stopWindowCheck();
+    bool flashing() const { return flashTimer_.isActive(); }
     enum class QuickFunction { PasteText, PasteUrl, PasteRich, PasteFile, Clear };
     // A quick function on a button, then the matrix is rebuilt and the configuration written.
     void applyQuickFunction(QuickFunction function, int button, const QString& data);
@@ -131,6 +146,8 @@ private:
     QTimer tickTimer_;
     QTimer holdTimer_;
     QTimer focusReturnTimer_;
+    QTimer flashTimer_;
+    bool flashOn_ = false;
     ForegroundHistory history_;
     ClipboardHistory clipboardHistory_;
     QSystemTrayIcon* tray_ = nullptr;

@@ -33,7 +33,10 @@ bool looksLikeFilePath(const QString& text)
 
 void frmMain::onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers)
 {
+    flashTimer_.stop();
     engine_.state().breakRequest = true;  // a press ends a single-step wait
+    if (session_.run.ArrangeMode)
+        grid_->clearFeedback();  // the flashing button among them
     const bool right = mouseButton == Qt::RightButton;
     grid_->setFeedback(button, right ? kRightFeedback : kLeftFeedback);
     session_.run.currentButton = button;
@@ -95,13 +98,19 @@ void frmMain::clickButton(int button, int mouseButton, Qt::KeyboardModifiers mod
         grid_->setFeedback(button, QColor());
     session_.run.currentButton = button;
     session_.run.currentMouseButton = mouseButton;
-    if (session_.run.ArrangeMode)
-        return;  // the button editor takes the click
+    if (session_.run.ArrangeMode) {
+        // The button editor is open: the click chooses the button (and plane) it edits.
+        if (editor.buttonSelected)
+            editor.buttonSelected();
+        return;
+    }
     const QPoint clickTwips = QCursor::pos() * kTwipsPerPixel;
     const platform::WindowId target = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
     const QString macro = session_.store.profiles[session_.run.currentProfile].Buttons[button].field(mouseButton + 1);
-    if (macro.isEmpty() || (modifiers & Qt::ControlModifier))
-        return;  // opens the button editor once it exists
+    if (macro.isEmpty() || (modifiers & Qt::ControlModifier)) {
+        openEditor();  // an empty button, or Ctrl: edit it
+        return;
+    }
     engine_.run(macro, target, clickTwips);
 }
 
@@ -219,8 +228,9 @@ void frmMain::showQuickMenu(int button)
     menu.addSeparator();
     add(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), QuickFunction::Clear, QString(),
         !b.Caption.isEmpty() || !b.LeftMacro.isEmpty());
-    QAction* edit = menu.addAction(session_.text(19).isEmpty() ? QStringLiteral("Keys Edit") : session_.text(19));
-    edit->setEnabled(false);  // the button editor comes with its own window
+    QAction* edit = menu.addAction(session_.text(19).isEmpty() ? QStringLiteral("Keys Edit") : session_.text(19), this,
+                                   [this] { openEditor(); });
+    edit->setEnabled(static_cast<bool>(editor.open));
     menu.exec(QCursor::pos());
 }
 

@@ -211,8 +211,9 @@ void frmMain::refreshCheckMarks()
     set(MenuEntry::Open, std::nullopt, isMinimized());
     // Windows that are not built yet stay in the menus, disabled.
     for (MenuEntry entry : {MenuEntry::ButtonExplorer, MenuEntry::Preferences, MenuEntry::FKeys, MenuEntry::ProfileCenter,
-                            MenuEntry::EditKeys, MenuEntry::EditProfile})
+                            MenuEntry::EditProfile})
         set(entry, std::nullopt, false);
+    set(MenuEntry::EditKeys, std::nullopt, editor.open && !session_.run.EndUserMode);
     for (MenuEntry entry : {MenuEntry::Readme, MenuEntry::FormActivator, MenuEntry::Open})
         for (QAction* action : entryActions_.value(static_cast<int>(entry)))
             action->setVisible(false);
@@ -301,6 +302,10 @@ void frmMain::onMenu(MenuEntry entry)
         SwitchBorder();
         break;
     case MenuEntry::HideAfterClick: hideAfterClick_ = !hideAfterClick_; break;
+    case MenuEntry::EditKeys:
+        showNormal();
+        openEditor(true);
+        break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
     case MenuEntry::Minimize: showMinimized(); break;
     case MenuEntry::Open: restorePanel(); break;

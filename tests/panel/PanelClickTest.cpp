@@ -122,3 +122,56 @@ TEST(PanelDrop, LinksAndFilesElsewhereArePastedAsText)
     f.panel.dropData(2, &remote);
     EXPECT_EQ(buttons[2].LeftMacro, QStringLiteral("sftp://server/home/me/report.txt"));
 }
+
+TEST(PanelEditing, EmptyButtonsAndCtrlClicksOpenTheEditorWhichThenTakesTheClicks)
+{
+    PanelFixture f;
+    int opened = 0, selected = 0;
+    f.panel.editor.open = [&] { ++opened; };
+    f.panel.editor.buttonSelected = [&] { ++selected; };
+    f.panel.refreshCheckMarks();  // "Edit Keys" is enabled once there is an editor
+    f.panel.clickButton(0, 1, Qt::ControlModifier);
+    f.panel.clickButton(1, 1);  // empty
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(f.session.run.currentButton, 1);
+    f.session.run.EndUserMode = true;
+    f.panel.clickButton(1, 1);
+    EXPECT_EQ(opened, 2);
+    f.session.run.EndUserMode = false;
+
+    f.session.run.ArrangeMode = true;  // the editor is open
+    f.panel.clickButton(0, 2);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(f.session.run.currentMouseButton, 2);
+    EXPECT_TRUE(f.editor.text().isEmpty());  // nothing ran
+
+    f.session.run.currentButton = 4;
+    for (QAction* action : f.panel.findChildren<QAction*>())
+        if (action->text() == QLatin1String("Edit Keys")) {
+            action->trigger();
+            break;
+        }
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(f.session.run.currentButton, 0);
+}
+
+TEST(PanelEditing, LiveEditsRedrawOneButtonAndTheEditedButtonFlashes)
+{
+    PanelFixture f;
+    f.panel.show();
+    const QRect r = f.panel.grid()->buttonRectPixels(0);
+    const auto colourAt = [&] { return f.panel.grid()->grab().toImage().pixelColor(r.left() + 2, r.top() + 2); };
+    const QColor before = colourAt();
+    f.session.store.profiles[0].Buttons[0].BackColour = QStringLiteral("12");
+    f.panel.refreshButton(0);
+    const QColor edited = colourAt();
+    EXPECT_NE(edited, before);
+
+    f.session.run.currentButton = 0;
+    f.panel.setFlashing(true);
+    EXPECT_TRUE(f.panel.flashing());
+    (void)QTest::qWaitFor([&] { return colourAt() != edited; }, 1000);
+    EXPECT_EQ(colourAt(), QColor(0xFF, 0x00, 0xFF));
+    f.panel.setFlashing(false);
+    EXPECT_EQ(colourAt(), edited);
+}
