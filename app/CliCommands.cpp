@@ -86,6 +86,7 @@ QString usageText()
         "  check    read every data file of the home and report problems\n"
         "  run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
         "      [--clipboard TEXT] [--title TITLE] [--classic] [--json]\n"
+        "      [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME]\n"
         "           run a macro on a simulated desktop and print what the target received\n"
         "  screenshot FILE.png [--window ID]  save the screen or one window as a picture\n"
         "  commands [--json]  every macro command name, its dispatch chain, and whether it is built\n"

@@ -2,6 +2,8 @@
 #include "app/CliRun.h"
 
 #include "app/CliCommands.h"
+#include "app/CliDesktop.h"
+#include "commands/Commands.h"
 #include "core/ConfigFile.h"
 #include "core/Paths.h"
 #include "core/Session.h"
@@ -19,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <optional>
 
 namespace cli {
 
@@ -27,7 +30,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: tippomatic-cli run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
-                         "                          [--clipboard TEXT] [--title TITLE] [--classic] [--json]\n");
+                         "                          [--clipboard TEXT] [--title TITLE] [--window TITLE[@X,Y,W,H]]...\n"
+                         "                          [--classic] [--json] [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME]\n");
     return Usage;
 }
 
@@ -49,6 +53,21 @@ bool loadHome(core::Session& session, const QString& home, bool required)
                      qPrintable(session.home));
     session.setNotifier(nullptr);
     return ok;
+}
+
+// "YYYY-MM-DD hh:mm:ss" in local time.
+std::optional<QDateTime> parseNow(const QString& text)
+{
+    const QDateTime now = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return now.isValid() ? std::optional<QDateTime>(now) : std::nullopt;
+}
+
+// A locale name such as de_DE; one that Qt does not know falls back to "C" and is refused.
+std::optional<QLocale> parseLocale(const QString& name)
+{
+    const QLocale locale(name);
+    const bool known = locale.language() != QLocale::C || name == QLatin1String("C") || name == QLatin1String("POSIX");
+    return known ? std::optional<QLocale>(locale) : std::nullopt;
 }
 
 bool findButton(core::Session& session, const QString& request, QString* macro)
@@ -75,7 +94,10 @@ int run(const QStringList& arguments)
 {
     QString home, text, button, clipboard, title = QStringLiteral("Editor");
     QStringList answers;
+    std::vector<WindowOption> windows;
     bool classic = false, json = false, haveText = false;
+    std::optional<QDateTime> now = QDateTime::currentDateTime();
+    std::optional<QLocale> locale = QLocale(QLocale::English, QLocale::UnitedStates);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -96,11 +118,20 @@ int run(const QStringList& arguments)
             clipboard = arguments[++i];
         } else if (a == QLatin1String("--title") && hasValue) {
             title = arguments[++i];
+        } else if (a == QLatin1String("--now") && hasValue) {
+            now = parseNow(arguments[++i]);
+        } else if (a == QLatin1String("--locale") && hasValue) {
+            locale = parseLocale(arguments[++i]);
+        } else if (a == QLatin1String("--window") && hasValue) {
+            const std::optional<WindowOption> window = parseWindowOption(arguments[++i]);
+            if (!window)
+                return usage();
+            windows.push_back(*window);
         } else {
             return usage();
         }
     }
-    if (haveText == !button.isEmpty())
+    if (haveText == !button.isEmpty() || !now || !locale)
         return usage();
 
     core::Session session;
@@ -112,6 +143,9 @@ int run(const QStringList& arguments)
     }
 
     platform::sim::SimDesktop desktop;
+    desktop.setWallClock(*now);
+    desktop.setTimeLocale(*locale);
+    addWindows(desktop, windows);  // behind the editor's window
     const platform::WindowId window = desktop.addWindow(title);
     platform::sim::SimEditor editor(desktop, window);
     desktop.ForceFore(window);
@@ -120,9 +154,10 @@ int run(const QStringList& arguments)
     engine::ScriptedRunUi ui;
     ui.setAnswers(answers);
     engine::MacroEngine macroEngine(session, desktop, ui, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista);
+    commands::registerCommandFamilies(macroEngine);
     const engine::RunOutcome outcome = macroEngine.run(text, window);
-    // Let background beeps and the clock window finish in virtual time.
-    for (int i = 0; i < 60000 && macroEngine.state().messageTimer.active; ++i) {
+    // Let background beeps, the clock window and one-shot timers finish in virtual time.
+    for (int i = 0; i < 60000 && macroEngine.timersPending(); ++i) {
         desktop.advance(10);
         macroEngine.tick();
     }
@@ -136,14 +171,15 @@ int run(const QStringList& arguments)
     }
     QJsonArray keys;
     for (const auto& event : desktop.events())
-        keys.append(QJsonArray{event.down ? QStringLiteral("down") : QStringLiteral("up"), event.key});
+        if (event.kind == platform::sim::SentEvent::Kind::Key)
+            keys.append(QJsonArray{event.down ? QStringLiteral("down") : QStringLiteral("up"), event.key});
     QJsonArray variables;
     for (int v = 1; v <= 10; ++v)
         variables.append(static_cast<double>(macroEngine.state().variables[v]));
     QJsonArray messages;
     for (const auto& shown : ui.shown())
         messages.append(QJsonObject{{QStringLiteral("kind"), shown.kind}, {QStringLiteral("title"), shown.title}, {QStringLiteral("text"), shown.text}});
-    const QJsonObject result{
+    QJsonObject result{
         {QStringLiteral("typed"), editor.text()},
         {QStringLiteral("keys"), keys},
         {QStringLiteral("clipboard"), desktop.clipboardText()},
@@ -152,6 +188,7 @@ int run(const QStringList& arguments)
         {QStringLiteral("messages"), messages},
         {QStringLiteral("error"), outcome.errorText.isEmpty() ? QJsonValue() : QJsonValue(outcome.errorText)},
     };
+    addDesktopJson(result, desktop);
     const QByteArray bytes = QJsonDocument(result).toJson(QJsonDocument::Indented);
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     return outcome.errorText.isEmpty() ? Ok : Problems;
@@ -166,6 +203,7 @@ int commands(const QStringList& arguments)
     platform::sim::SimDesktop desktop;
     engine::ScriptedRunUi ui;
     engine::MacroEngine macroEngine(session, desktop, ui, engine::SenderKind::Vista);
+    commands::registerCommandFamilies(macroEngine);
     const auto list = macroEngine.commands();
     int built = 0;
     QJsonArray out;

@@ -1,10 +1,12 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "commands/Commands.h"
 #include "core/AddOns.h"
 #include "core/CommandLine.h"
 #include "core/Paths.h"
 #include "core/Session.h"
 #include "core/Startup.h"
+#include "editing/PanelEditor.h"
 #include "engine/KeySender.h"
 #include "engine/MacroEngine.h"
 #include "panel/MessageBoxNotifier.h"
@@ -78,10 +80,13 @@ int main(int argc, char* argv[])
     platform::x11::X11Desktop desktop;
     panel::QtRunUi ui(session);
     engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
+    commands::registerCommandFamilies(engine);
     ui.hooks.stopRequested = [&engine] { engine.state().stopRequest = true; };
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
     ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
     panel::frmMain panel(session, desktop, engine);
+    // The recorder needs the display's input extension; without it REC only beeps.
+    editing::PanelEditor editor(session, engine, panel, true);
     panel.load();
     return app.exec();
 }

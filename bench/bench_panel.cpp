@@ -1,4 +1,5 @@
 // MakeMatrix for a full profile (25 x 10 filled buttons), on the offscreen platform.
+#include "commands/Commands.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
 #include "engine/ScriptedRunUi.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     platform::sim::SimDesktop desktop;
     engine::ScriptedRunUi ui;
     engine::MacroEngine engine(session, desktop, ui, engine::SenderKind::Vista);
+    commands::registerCommandFamilies(engine);
     panel::frmMain panel(session, desktop, engine);
     panel.show();
     std::vector<double> times;

@@ -8,10 +8,9 @@
 #include "engine/KeyText.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
+#include "engine/PictureFile.h"
 #include "engine/TextScrambler.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <cmath>
 
 namespace engine {
@@ -34,20 +33,6 @@ int countParameter(RunContext& run, int from)
 }
 
 QString filePath(RunContext& run, const QString& name) { return core::ResolvePath(run.engine.session().home, name.trimmed()); }
-
-// The file commands end the run with the error box when the file fails.
-void loadPicture(RunContext& run, const QString& path)
-{
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        run.fail(QFileInfo::exists(path) ? core::FileError::badFormat(QStringLiteral("Invalid picture")) : core::FileError::fileNotFound());
-        return;
-    }
-    run.engine.state().pictureHolder = picture;
-    run.engine.desktop().clearClipboard();
-    run.engine.desktop().setClipboardImage(picture);
-}
 
 // The parameter of CLIP.TXT.BEFOR and CLIP.TXT.BEHND: from the rest text, so it may hold
 // braces; the rest text continues behind its closing brace.
@@ -112,12 +97,12 @@ void registerClipboardCommands(MacroEngine& engine)
     // Pictures.
     add("CLIP.IMG.LOAD", [](RunContext& run) {
         run.errorMode = Abort::Abort;
-        loadPicture(run, filePath(run, run.param(15)));
+        loadPictureToClipboard(run, filePath(run, run.param(15)));
     });
     add("CLIP.IMG.MEM", [](RunContext& run) {
         run.errorMode = Abort::Abort;
         const QString digits = (QLatin1Char('0') + run.param(14).trimmed()).right(2);
-        loadPicture(run, filePath(run, QStringLiteral("picmem/img") + digits + QStringLiteral(".bmp")));
+        loadPictureToClipboard(run, filePath(run, QStringLiteral("picmem/img") + digits + QStringLiteral(".bmp")));
     });
     add("CLIP.IMG.VIEW", [](RunContext& run) { run.engine.showViewer(run.engine.desktop().clipboardImage()); });
 

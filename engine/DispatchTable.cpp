@@ -196,6 +196,9 @@ const std::vector<ChainName>& firstChainNames()
         {"DB.TABLE.ASK-S", "", 0, MatchRule::Plain},
         {"DB.TABLE.ASK-N", "", 0, MatchRule::Plain},
         {"DB.TABLE.SELECT", "", 0, MatchRule::Plain},
+        // Offered by the button editor's catalogue; tested last so that no command
+        // above changes its meaning.
+        {"APP.KILL", "", 0, MatchRule::Plain},
     };
     return names;
 }
@@ -236,7 +239,7 @@ const std::vector<const char*>& secondChainNames()
         "DB.REC.NMB<VAR", "DB.FIELD.INC", "DB.FIELD.DEC", "DB.FIELD.NMB>VAR", "DB.FIELD.NMB<VAR", "MCI.CD.PLAY",
         "MCI.CD.STOP", "MCI.CD.EJECT", "MCI.CD.OPEN", "MCI.CD.CLOSE", "MCI.CD.NEXT", "MCI.CD.PREV", "MCI.CD.PAUSE",
         "MCI.CD.CONT", "MCI.CD.COUNTER", "MCI.STOP", "MCI.CD.INFO", "MCI.VOL.TP", "MCI.VOL.SYSTRAY",
-        "MCI.VOL.STANDARD", "DSK.TWINFILE", "DAT", "MCI", "ME",
+        "MCI.VOL.STANDARD", "DSK.TWINFILE", "MCI", "ME",
     };
     return names;
 }

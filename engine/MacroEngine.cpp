@@ -126,6 +126,7 @@ void MacroEngine::startMessageTimer(int mode)
 
 void MacroEngine::tick()
 {
+    runDeferred();
     auto& timer = state_.messageTimer;
     if (!timer.active || desktop_.millisecondsSinceBoot() < timer.dueMs)
         return;
@@ -203,19 +204,60 @@ void MacroEngine::Pause(double seconds, bool events)
     }
 }
 
-void MacroEngine::activationStep(RunContext& run)
+void MacroEngine::activationStep(RunContext& run) { activateWindow(run.target); }
+
+void MacroEngine::activateWindow(platform::WindowId window)
 {
     if (state_.activationOff)
         return;
-    desktop_.ForceFore(run.target);
+    desktop_.ForceFore(window);
     if (state_.zOrderRequest) {
-        desktop_.setZOrder(run.target, *state_.zOrderRequest);
+        desktop_.setZOrder(window, *state_.zOrderRequest);
         state_.zOrderRequest.reset();
     }
-    if (state_.placementRequest) {
-        desktop_.moveResizeWindow(run.target, *state_.placementRequest);
-        state_.placementRequest.reset();
+    if (state_.placementRequest.pending()) {
+        const std::optional<QRect> now = desktop_.windowRect(window);
+        if (const auto placed = now ? placedRect(state_.placementRequest, *now, desktop_.screenSize()) : std::nullopt)
+            desktop_.moveResizeWindow(window, *placed);
+        state_.placementRequest = {};
     }
+}
+
+void MacroEngine::later(int milliseconds, std::function<void()> action)
+{
+    state_.deferred.push_back({desktop_.millisecondsSinceBoot() + std::max(milliseconds, 0), std::move(action)});
+}
+
+bool MacroEngine::timersPending() const { return state_.messageTimer.active || !state_.deferred.empty(); }
+
+// Each action leaves the list before it runs: it may wait and so come back here.
+void MacroEngine::runDeferred()
+{
+    const int64_t now = desktop_.millisecondsSinceBoot();
+    auto& list = state_.deferred;
+    const auto due = std::find_if(list.begin(), list.end(), [now](const EngineState::Deferred& d) { return d.dueMs <= now; });
+    if (due == list.end())
+        return;
+    const std::function<void()> action = std::move(due->action);
+    list.erase(due);
+    action();
+    runDeferred();
+}
+
+void MacroEngine::mouseButton(RunContext& run, int button, bool down)
+{
+    desktop_.mouseButtonEvent(button, down);
+    if (down)
+        run.buttonsDown.insert(button);
+    else
+        run.buttonsDown.remove(button);
+}
+
+void MacroEngine::releaseHeldButtons(RunContext& run)
+{
+    const QSet<int> held = run.buttonsDown;
+    for (int button : held)
+        mouseButton(run, button, false);
 }
 
 void MacroEngine::applyAlias(RunContext& run)
@@ -296,6 +338,8 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
     run.targetTitle = desktop_.windowTitle(target, 128);
     run.clickTwips = clickTwips;
     ++state_.nesting;
+    for (const auto& action : runStartActions_)
+        action();
 
     if (state_.oneClickState == 0) {
         const int current = session_.run.currentProfile;
@@ -346,6 +390,7 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
                 if (run.abortError)
                     break;
                 if (state_.quitPending) {
+                    releaseHeldButtons(run);
                     --state_.nesting;
                     return outcome;
                 }
@@ -367,6 +412,7 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
         }
         run.skipActivation = false;
     }
+    releaseHeldButtons(run);
 
     if (run.abortError) {
         // Abort mode: the error box, and no other end-of-run step.

@@ -5,11 +5,15 @@
 #include "core/FileError.h"
 #include "engine/KeySender.h"
 #include "engine/RunUi.h"
+#include "engine/WindowRequests.h"
 #include "platform/Desktop.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -82,7 +86,30 @@ struct EngineState {
 
     // Window requests the window commands leave for the next activation step.
     std::optional<platform::ZOrder> zOrderRequest;
-    std::optional<QRect> placementRequest;
+    PlacementRequest placementRequest;
+    // The mouse memory of MOUSE.MEM.SNAP and MOUSE.GO.MEM.
+    QPoint mouseMemory;
+
+    // One-shot timers of the main window (APP.ACTIVATION.LAST, APP.OPEN.URL): due on the
+    // desktop's clock, run by tick().
+    struct Deferred {
+        int64_t dueMs = 0;
+        std::function<void()> action;
+    };
+    std::vector<Deferred> deferred;
+
+    // The date family: the working date (a local date and time without time zone, so
+    // calendar arithmetic ignores daylight-saving jumps; null until the first run),
+    // its temporary mode, the date memory and the stopwatch. The stopwatch counts on
+    // the monotonic clock (millisecondsSinceBoot), so midnight does not disturb it.
+    struct Dates {
+        QDateTime working;
+        bool temporaryMode = false;
+        QDateTime memory;
+        bool stopwatchRunning = false;
+        int64_t stopwatchStartMs = 0;
+        double stopwatchTotal = 0;  // seconds of the stretches that ended
+    } dates;
 
     QStringList ownMenuMacros;
     QString outgoingDde;
@@ -114,6 +141,9 @@ struct RunContext {
     core::FileError databaseFailure;  // shown when databaseError ends the run
     ErrorMode errorMode = ErrorMode::Ignore;
     std::optional<core::FileError> abortError;  // set: the run ends with the error box
+    std::optional<platform::WindowId> savedTarget;  // remembered by APP.ACTIVATION.OFF
+    QPointF mouseOffset;                            // MOUSE.OFFSET, for the absolute mouse commands
+    QSet<int> buttonsDown;                          // mouse buttons this run pressed and still holds
 
     // The parameter from character position n (1-based) of the command text.
     QString param(int from) const { return from >= 1 ? commandText.mid(from - 1) : commandText; }
@@ -151,6 +181,10 @@ public:
         std::function<QString()> currentRightMacro;
         // Hides the panel, sets (1) or toggles (2) its taskbar-button style, shows it.
         std::function<void(int)> taskbarStyle;
+        // The panel's foreground history: the ten recent windows (newest first) and the
+        // foreign pair. Without them the desktop's stacking order stands in.
+        std::function<std::array<platform::WindowId, 10>()> recentWindows;
+        std::function<std::array<platform::WindowId, 2>()> foreignPair;
     };
 
     MacroEngine(core::Session& session, platform::Desktop& desktop, RunUi& ui, SenderKind sender);
@@ -159,12 +193,25 @@ public:
     RunOutcome run(const QString& macro, platform::WindowId target, QPoint clickTwips = {});
 
     void registerHandler(const QString& name, Handler handler);
+    // An action at the start of every run, before its first step (in the order added).
+    void onRunStart(std::function<void()> action) { runStartActions_.push_back(std::move(action)); }
     bool hasHandler(const QString& name) const { return handlers_.contains(name); }
     std::vector<CommandInfo> commands() const;
 
     // Shared services for the families.
     void Pause(double seconds, bool processEvents = true);
+    // The activation step for the run's target window.
     void activationStep(RunContext& run);
+    // The activation step for a window: unless activation is off, brings it to the front
+    // and carries out the pending z-order and placement requests on it.
+    void activateWindow(platform::WindowId window);
+    // Runs the action once, `milliseconds` from now, on the program's timers.
+    void later(int milliseconds, std::function<void()> action);
+    // Whether a timer is still due (the message timer or a one-shot).
+    bool timersPending() const;
+    // A mouse button press or release by a command; what the run still holds is released
+    // when it ends, however it ends.
+    void mouseButton(RunContext& run, int button, bool down);
     void processEvents();
     // Runs what is due on the program's timers (the message timer); the GUI calls it
     // from its event loop, runs call it whenever they process events.
@@ -197,6 +244,8 @@ private:
     bool typeResult(RunContext& run);
     bool waitForStep(RunContext& run);
     void endOfRun(RunContext& run, bool finalOnly);
+    void releaseHeldButtons(RunContext& run);
+    void runDeferred();
     void showStepText(const QString& text);
 
     core::Session& session_;
@@ -207,6 +256,7 @@ private:
     EngineState state_;
     PanelHooks panel_;
     QHash<QString, Handler> handlers_;
+    std::vector<std::function<void()>> runStartActions_;
     QHash<QString, const Handler*> dispatchCache_;
     uint64_t dispatched_ = 0;
 };

@@ -3,6 +3,9 @@
 #include "core/Paths.h"
 #include "platform/Desktop.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace engine {
 
 namespace {
@@ -13,6 +16,8 @@ QString fromHome(const QString& home, const QString& text)
         return text;
     return core::ResolvePath(home, text.mid(1));
 }
+
+bool isAddress(const QString& text) { return text.contains(QStringLiteral("://")); }
 
 }  // namespace
 
@@ -25,9 +30,29 @@ bool OpenFileWithParameters(platform::Desktop& desktop, const QString& home, con
         return false;
     // Paths written the program's way ("C:\...", "~/...") are matched in any letter case;
     // bare program names and addresses are left to the desktop.
-    if (core::isAbsoluteProgramPath(file) && !file.contains(QStringLiteral("://")))
+    if (core::isAbsoluteProgramPath(file) && !isAddress(file)) {
         file = core::ResolvePath(home, file);
+        const QString folder = QFileInfo(file).absolutePath();
+        if (QFileInfo(folder).isDir())
+            QDir::setCurrent(folder);
+    }
     return desktop.startProgram(file, parameters);
+}
+
+bool OpenWholeText(platform::Desktop& desktop, const QString& home, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    QString target = trimmed;
+    if (isAddress(trimmed))
+        return desktop.openDocument(trimmed);
+    if (core::isAbsoluteProgramPath(trimmed))
+        target = core::ResolvePath(home, trimmed);
+    const QFileInfo info(target);
+    if (info.isFile() && info.isExecutable())
+        return desktop.startProgram(info.absoluteFilePath());
+    return desktop.openDocument(info.exists() ? info.absoluteFilePath() : target);
 }
 
 }  // namespace engine

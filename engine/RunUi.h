@@ -4,10 +4,12 @@
 // answer from a script.
 #include "core/Notifier.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -55,6 +57,12 @@ public:
     // Variable dialog, modal: edits variables 1..10 and picks the current one. Returns
     // false when cancelled, leaving both untouched.
     virtual bool editVariables(std::array<float, 11>& values, int& current) = 0;
+
+    // Date input form, modal, preset with a date and time. Normal mode returns the
+    // confirmed date and time, or nothing when cancelled. Calendar mode starts at today,
+    // only shows the calendar (it has no OK) and returns nothing.
+    enum class DateInputMode { Normal, Calendar };
+    virtual std::optional<QDateTime> inputDate(const QDateTime& preset, DateInputMode mode) = 0;
 
     // Lets window events happen (timers, clicks, the stop button).
     virtual void processEvents() = 0;

@@ -89,4 +89,25 @@ bool ScriptedRunUi::editVariables(std::array<float, 11>& values, int& current)
     return true;
 }
 
+std::optional<QDateTime> ScriptedRunUi::inputDate(const QDateTime& preset, DateInputMode mode)
+{
+    const bool calendar = mode == DateInputMode::Calendar;
+    shown_.append({calendar ? QStringLiteral("calendar") : QStringLiteral("date"), QString(),
+                   preset.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    if (calendar)
+        return std::nullopt;
+    const QString answer = nextAnswer().trimmed();
+    if (answer.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0)
+        return preset;
+    for (const char* form : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm"}) {
+        const QDateTime chosen = QDateTime::fromString(answer, QLatin1String(form));
+        if (chosen.isValid())
+            return QDateTime(chosen.date(), chosen.time(), preset.timeSpec());
+    }
+    const QDate day = QDate::fromString(answer, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+        return QDateTime(day, preset.time(), preset.timeSpec());
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 class ScriptedRunUi : public RunUi {
 public:
     struct Shown {
-        QString kind;  // input, password, list, code, message, question, menu, stop, clock, viewer, variables
+        // input, password, list, code, message, question, menu, stop, clock, viewer,
+        // variables, date, calendar
+        QString kind;
         QString title;
         QString text;
     };
@@ -45,6 +47,11 @@ public:
     // Takes an answer of up to ten values separated by blanks, optionally followed by
     // "*n" to make variable n current; "{CANCEL}" cancels.
     bool editVariables(std::array<float, 11>& values, int& current) override;
+    // Normal mode takes "YYYY-MM-DD hh:mm[:ss]", or "YYYY-MM-DD" (the preset's time
+    // kept, as a click on a day keeps it), or "ok" for the preset; anything else, and
+    // "{CANCEL}", cancels. Calendar mode takes no answer. Shown as kind "date" or
+    // "calendar" with the preset as "YYYY-MM-DD hh:mm:ss".
+    std::optional<QDateTime> inputDate(const QDateTime& preset, DateInputMode mode) override;
     void processEvents() override
     {
         if (onProcessEvents)

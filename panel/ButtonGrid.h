@@ -32,6 +32,7 @@ public:
                    const QFont& font);
     // One button drawn anew (a live edit), the rest untouched.
     void setLook(int button, ButtonLook look);
+    const ButtonLook& look(int button) const { return looks_[button]; }
     // Press feedback colour (invalid: the button's own colour).
     void setFeedback(int button, const QColor& colour);
     void clearFeedback();

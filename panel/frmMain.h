@@ -13,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class QMenu;
 class QMimeData;
@@ -117,10 +118,10 @@ public:
     // Switches between the bordered panel and the borderless mirror as
     // BorderOffRequested says. Without a mirror window nothing changes.
     void SwitchBorder(bool fromMakeMatrix = false);
-    // The button editor, provided by its window: opens it on `current button` (or shows
-    // that button when it is open), and shows the button a click selected while it is open.
+    // The button editor, provided by its window: opens it on `current button` (from the
+    // panel menu: on button 0), and shows the button a click selected while it is open.
     struct EditorHooks {
-        std::function<void()> open;
+        std::function<void(bool fromPanelMenu)> open;
         std::function<void()> buttonSelected;
     } editor;
     // Opens the button editor (unless the configuration is locked); `firstButton` starts
@@ -131,6 +132,11 @@ public:
     void setFlashing(bool on);       // the current button flashes
     void setEditingPointer(bool on);
     void stopWindowCheck();
+    void restartWindowCheck();
+    // While the editor records: the panel moves below the screen and its timers rest,
+    // so nothing of it gets recorded or runs meanwhile; false puts both back.
+    void setAway(bool away);
+    bool away() const { return awayFrom_.has_value(); }
     bool flashing() const { return flashTimer_.isActive(); }
     enum class QuickFunction { PasteText, PasteUrl, PasteRich, PasteFile, Clear };
     // A quick function on a button, then the matrix is rebuilt and the configuration written.
@@ -176,6 +182,8 @@ private:
     int autoExecuteProfile_ = 0;
     std::optional<int> profileBeforeNestedCall_;  // set while a button of another profile runs by name
     std::array<QString, core::kButtonCount> picturePaths_;
+    std::optional<QPoint> awayFrom_;      // where the panel was before it went away
+    std::vector<QTimer*> timersAtRest_;   // the timers setAway stopped
     uint64_t clipboardSeen_ = ~uint64_t{0};
 };
 

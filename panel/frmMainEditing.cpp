@@ -4,6 +4,8 @@
 #include "core/Session.h"
 #include "panel/frmMain.h"
 
+#include <QScreen>
+
 namespace panel {
 
 void frmMain::openEditor(bool firstButton)
@@ -12,7 +14,7 @@ void frmMain::openEditor(bool firstButton)
         return;
     if (firstButton)
         session_.run.currentButton = 0;
-    editor.open();
+    editor.open(firstButton);
 }
 
 void frmMain::refreshButton(int button)
@@ -34,5 +36,31 @@ void frmMain::setFlashing(bool on)
 void frmMain::setEditingPointer(bool on) { grid_->setCursor(on ? Qt::CrossCursor : Qt::PointingHandCursor); }
 
 void frmMain::stopWindowCheck() { tickTimer_.stop(); }
+
+void frmMain::restartWindowCheck() { tickTimer_.start(); }
+
+void frmMain::setAway(bool away)
+{
+    if (away == awayFrom_.has_value())
+        return;
+    if (away) {
+        awayFrom_ = pos();
+        timersAtRest_.clear();
+        for (QTimer* timer : {&tickTimer_, &holdTimer_, &focusReturnTimer_, &flashTimer_}) {
+            if (timer->isActive()) {
+                timer->stop();
+                timersAtRest_.push_back(timer);
+            }
+        }
+        const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
+        move(pos().x(), screenRect.bottom() + 1);
+    } else {
+        move(*awayFrom_);
+        awayFrom_.reset();
+        for (QTimer* timer : timersAtRest_)
+            timer->start();
+        timersAtRest_.clear();
+    }
+}
 
 }  // namespace panel

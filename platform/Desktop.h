@@ -5,7 +5,9 @@
 // folders touches a window system directly.
 #include "platform/InputMonitor.h"
 
+#include <QDateTime>
 #include <QImage>
+#include <QLocale>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -57,10 +59,13 @@ public:
     // The title cut to bufferSize - 1 characters (the caller names its buffer size).
     virtual QString windowTitle(WindowId window, int bufferSize = 256) = 0;
     virtual bool windowExists(WindowId window) = 0;
-    virtual std::vector<WindowInfo> topLevelWindows() = 0;  // the window manager's order
+    virtual std::vector<WindowInfo> topLevelWindows() = 0;  // in stacking order, top first
     // Brings the window to the front and reports success only once it is really active.
     virtual bool ForceFore(WindowId window) = 0;
+    // The client area in screen pixels.
     virtual std::optional<QRect> windowRect(WindowId window) = 0;
+    // Moves and sizes the client area; returns once the window manager has carried it
+    // out (or, bounded, gave up), so what follows sees the new geometry.
     virtual bool moveResizeWindow(WindowId window, const QRect& rect) = 0;
     virtual bool setZOrder(WindowId window, ZOrder order) = 0;
     virtual bool setShowState(WindowId window, ShowState state) = 0;
@@ -114,7 +119,15 @@ public:
     // or URL with the desktop's default handler.
     virtual bool startProgram(const QString& program, const QString& arguments = QString()) = 0;
     virtual bool openDocument(const QString& pathOrUrl) = 0;
+    // This user's processes running the executable of that name (this one excluded), and
+    // ending one of them: SIGTERM, or SIGKILL when forced. Another user's are never touched.
+    virtual std::vector<int64_t> userProcesses(const QString& executableName) = 0;
+    virtual bool endProcess(int64_t pid, bool force) = 0;
     virtual int64_t millisecondsSinceBoot() = 0;
+    // The wall clock: the local date and time now.
+    virtual QDateTime currentDateTime() = 0;
+    // The locale of date and time names and formats (LC_TIME).
+    virtual QLocale timeLocale() = 0;
     // Waits without blocking the event loop (virtual time in the simulation).
     virtual void sleepMs(int milliseconds) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "panel/dialogs/frmASCASK.h"
 #include "panel/dialogs/frmCombo.h"
+#include "panel/dialogs/frmDateInp.h"
 #include "panel/dialogs/frmInput.h"
 #include "panel/dialogs/frmSingleStep.h"
 #include "panel/dialogs/frmStop.h"
@@ -187,6 +188,16 @@ bool QtRunUi::editVariables(std::array<float, 11>& values, int& current)
         return false;
     dialog.storeInto(values, current);
     return true;
+}
+
+std::optional<QDateTime> QtRunUi::inputDate(const QDateTime& preset, DateInputMode mode)
+{
+    frmDateInp form(session_, preset, mode, QLocale::system(), [] { return QDateTime::currentDateTime(); });
+    const bool blockBefore = hooks.panelMenuBlock ? hooks.panelMenuBlock(true) : false;
+    runModal(form);
+    if (hooks.panelMenuBlock)
+        hooks.panelMenuBlock(blockBefore);
+    return form.chosen();
 }
 
 void QtRunUi::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }

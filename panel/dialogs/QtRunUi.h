@@ -68,6 +68,9 @@ public:
     void setStepText(const QString& text, bool running) override;
     void showViewer(const QString& text, const QImage& picture, unsigned options) override;
     bool editVariables(std::array<float, 11>& values, int& current) override;
+    // The date input form on the system's clock and date names; it sets the panel-menu
+    // block while open, as the viewer does.
+    std::optional<QDateTime> inputDate(const QDateTime& preset, DateInputMode mode) override;
     void processEvents() override;
 
     // The open non-modal windows (nullptr when closed).

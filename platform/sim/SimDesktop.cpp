@@ -1,5 +1,6 @@
 #include "platform/sim/SimDesktop.h"
 
+#include "platform/Processes.h"
 #include "platform/keys/KeyPress.h"
 #include "platform/keys/VirtualKeys.h"
 #include "platform/sim/SimEditor.h"
@@ -152,7 +153,7 @@ void SimDesktop::mouseButtonEvent(int button, bool down)
     if (button < 1 || button > 3)
         return;
     const int vk = kButtonKeys[button - 1];
-    events_.push_back(SentEvent{SentEvent::Kind::MouseButton, down, vk});
+    events_.push_back(SentEvent{SentEvent::Kind::MouseButton, down, vk, pointer_});
     keyboard_.setDown(vk, down);
     inputWatchers_.deliver(InputEvent{InputEvent::Kind::Button, down, vk, pointer_, clock_.now(), vk});
 }
@@ -177,6 +178,7 @@ bool SimDesktop::startProgram(const QString& program, const QString& arguments)
     if (missing_.contains(program))
         return false;
     started_.push_back(StartedProgram{program, arguments});
+    launches_.push_back(started_.back());
     if (onProgramStarted)
         onProgramStarted(started_.back());
     return true;
@@ -187,12 +189,48 @@ bool SimDesktop::openDocument(const QString& pathOrUrl)
     if (missing_.contains(pathOrUrl))
         return false;
     opened_.append(pathOrUrl);
+    launches_.push_back(StartedProgram{pathOrUrl, QString()});
     return true;
+}
+
+std::vector<int64_t> SimDesktop::userProcesses(const QString& executableName)
+{
+    std::vector<int64_t> found;
+    const QString wanted = executableNameOf(executableName);
+    for (const SimProcess& process : processes_)
+        if (!wanted.isEmpty() && process.name == wanted)
+            found.push_back(process.pid);
+    return found;
+}
+
+bool SimDesktop::endProcess(int64_t pid, bool force)
+{
+    const auto it = std::find_if(processes_.begin(), processes_.end(), [pid](const SimProcess& p) { return p.pid == pid; });
+    if (it == processes_.end())
+        return false;
+    signals_.push_back(SentSignal{pid, force});
+    if (force || !it->ignoresTerm)
+        processes_.erase(it);
+    return true;
+}
+
+int64_t SimDesktop::addProcess(const QString& name, bool ignoresTerm)
+{
+    processes_.push_back(SimProcess{nextPid_++, name, ignoresTerm});
+    return processes_.back().pid;
 }
 
 int64_t SimDesktop::millisecondsSinceBoot() { return clock_.now(); }
 
 void SimDesktop::sleepMs(int milliseconds) { clock_.advance(milliseconds); }
+
+QDateTime SimDesktop::currentDateTime() { return wallClockStart_.addMSecs(clock_.now() - wallClockStartMs_); }
+
+void SimDesktop::setWallClock(const QDateTime& now)
+{
+    wallClockStart_ = now;
+    wallClockStartMs_ = clock_.now();
+}
 
 // ---- Test set-up ----
 

@@ -76,8 +76,15 @@ public:
     // Fails for names made missing with addMissingProgram(); only successes are recorded.
     bool startProgram(const QString& program, const QString& arguments = QString()) override;
     bool openDocument(const QString& pathOrUrl) override;
+    std::vector<int64_t> userProcesses(const QString& executableName) override;
+    // A forced signal, or SIGTERM to a process that does not ignore it, ends the process.
+    bool endProcess(int64_t pid, bool force) override;
     int64_t millisecondsSinceBoot() override;
     void sleepMs(int milliseconds) override;
+    // The wall clock moves with the virtual clock from where setWallClock put it
+    // (by default the real time when the desktop was made).
+    QDateTime currentDateTime() override;
+    QLocale timeLocale() override { return locale_; }  // en_US unless set
 
     // ---- What a test sets up and plays as the user ----
     WindowId addWindow(const QString& title, const QRect& rect = QRect(100, 100, 640, 480));
@@ -101,8 +108,13 @@ public:
     void scheduleInput(int64_t delayMs, const InputEvent& event);
     void setSpareKeyCount(int count) { keyboard_.setSpareKeyCount(count); }
     void addMissingProgram(const QString& program) { missing_.insert(program); }
+    // A process of the user running the executable `name`; returns its pid.
+    int64_t addProcess(const QString& name, bool ignoresTerm = false);
     // Plays the part of a started program (an add-on answering through the clipboard).
     std::function<void(const StartedProgram&)> onProgramStarted;
+    // The wall clock reads `now` at this moment of the virtual clock.
+    void setWallClock(const QDateTime& now);
+    void setTimeLocale(const QLocale& locale) { locale_ = locale; }
     void advance(int64_t milliseconds) { clock_.advance(milliseconds); }
     void schedule(int64_t delayMs, std::function<void()> action) { clock_.schedule(delayMs, std::move(action)); }
 
@@ -119,6 +131,10 @@ public:
     int beeps() const { return beeps_; }
     const std::vector<StartedProgram>& startedPrograms() const { return started_; }
     const QStringList& openedDocuments() const { return opened_; }
+    // Every program started and document opened, in order (documents without arguments).
+    const std::vector<StartedProgram>& launches() const { return launches_; }
+    const std::vector<SimProcess>& processes() const { return processes_; }
+    const std::vector<SentSignal>& signalsSent() const { return signals_; }
     const std::vector<QPoint>& pointerMoves() const { return pointerMoves_; }
 
     // ---- For SimEditor: editors register here to receive the keys of their window ----
@@ -132,6 +148,9 @@ private:
     SimKeyboard keyboard_;
     SimClipboard clipboard_;
     SimClock clock_{kStartMs};
+    QDateTime wallClockStart_ = QDateTime::currentDateTime();
+    int64_t wallClockStartMs_ = kStartMs;
+    QLocale locale_{QLocale::English, QLocale::UnitedStates};
     QSize screen_{1920, 1080};
     std::vector<SimEditor*> editors_;
     std::vector<SentEvent> events_;
@@ -139,6 +158,10 @@ private:
     QSet<int> sentDown_;  // keys we pressed and have not released
     std::vector<StartedProgram> started_;
     QStringList opened_;
+    std::vector<StartedProgram> launches_;
+    std::vector<SimProcess> processes_;
+    std::vector<SentSignal> signals_;
+    int64_t nextPid_ = 4000;
     QPoint pointer_;
     std::vector<QPoint> pointerMoves_;
     int flushCalls_ = 0;

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/Processes.h"
 #include "platform/x11/ClipboardFetchCounter.h"
 #include "platform/x11/X11Private.h"
 
@@ -40,51 +41,6 @@ void releaseAllAtExit()
         desktop->releasePressedKeys();
 }
 
-template <class T>
-std::vector<T> windowProperty(Display* display, Window window, Atom property, Atom type)
-{
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<T> out;
-    if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, type, &actualType, &format, &count, &after, &data)
-            == Success
-        && data) {
-        if (format == 32) {
-            const auto* values = reinterpret_cast<const long*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                out.push_back(static_cast<T>(values[i]));
-        } else if (format == 8) {
-            for (unsigned long i = 0; i < count; ++i)
-                out.push_back(static_cast<T>(data[i]));
-        }
-        XFree(data);
-    }
-    return out;
-}
-
-void sendNetMessage(Display* display, Window root, Window window, Atom type, long l0, long l1 = 0, long l2 = 0, long l3 = 0,
-                    long l4 = 0)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = type;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = l0;
-    event.xclient.data.l[1] = l1;
-    event.xclient.data.l[2] = l2;
-    event.xclient.data.l[3] = l3;
-    event.xclient.data.l[4] = l4;
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
-bool hasWindowManager(Display* display, Window root, const Atoms& atoms)
-{
-    return !windowProperty<Window>(display, root, atoms.netSupportingWmCheck, XA_WINDOW).empty();
-}
-
 QClipboard* clipboard() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr; }
 
 }  // namespace
@@ -94,6 +50,7 @@ void Atoms::load(Display* d)
     const auto a = [d](const char* name) { return XInternAtom(d, name, False); };
     netActiveWindow = a("_NET_ACTIVE_WINDOW");
     netClientList = a("_NET_CLIENT_LIST");
+    netClientListStacking = a("_NET_CLIENT_LIST_STACKING");
     netWmName = a("_NET_WM_NAME");
     utf8String = a("UTF8_STRING");
     netWmState = a("_NET_WM_STATE");
@@ -104,6 +61,7 @@ void Atoms::load(Display* d)
     netWmStateMaxHorz = a("_NET_WM_STATE_MAXIMIZED_HORZ");
     netSupportingWmCheck = a("_NET_SUPPORTING_WM_CHECK");
     netMoveResizeWindow = a("_NET_MOVERESIZE_WINDOW");
+    netFrameExtents = a("_NET_FRAME_EXTENTS");
 }
 
 X11Desktop::X11Desktop() : d(std::make_unique<Private>())
@@ -206,8 +164,12 @@ std::vector<WindowInfo> X11Desktop::topLevelWindows()
     std::vector<WindowInfo> out;
     if (!d->display)
         return out;
-    for (Window w : windowProperty<Window>(d->display, d->root, d->atoms.netClientList, XA_WINDOW))
-        out.push_back({w, windowTitle(w, 4096)});
+    // The stacking list runs from the bottom up; without it, the mapping order stands in.
+    auto windows = windowProperty<Window>(d->display, d->root, d->atoms.netClientListStacking, XA_WINDOW);
+    if (windows.empty())
+        windows = windowProperty<Window>(d->display, d->root, d->atoms.netClientList, XA_WINDOW);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        out.push_back({*it, windowTitle(*it, 4096)});
     return out;
 }
 
@@ -304,21 +266,6 @@ std::optional<QRect> X11Desktop::windowRect(WindowId window)
     return QRect(x, y, a.width, a.height);
 }
 
-bool X11Desktop::moveResizeWindow(WindowId window, const QRect& rect)
-{
-    if (!windowExists(window))
-        return false;
-    if (hasWindowManager(d->display, d->root, d->atoms)) {
-        // Gravity static, x y width height given, source indication 2.
-        sendNetMessage(d->display, d->root, window, d->atoms.netMoveResizeWindow, 10 | (0xF << 8) | (2 << 12), rect.x(),
-                       rect.y(), rect.width(), rect.height());
-    } else {
-        XMoveResizeWindow(d->display, window, rect.x(), rect.y(), std::max(1, rect.width()), std::max(1, rect.height()));
-    }
-    XFlush(d->display);
-    return true;
-}
-
 bool X11Desktop::setZOrder(WindowId window, ZOrder order)
 {
     if (!windowExists(window))
@@ -394,35 +341,6 @@ void X11Desktop::flushEvents(bool wait)
         XSync(d->display, False);
     else
         XFlush(d->display);
-}
-
-QPoint X11Desktop::pointerPosition()
-{
-    if (!d->display)
-        return {};
-    Window rootReturn = 0, child = 0;
-    int rx = 0, ry = 0, wx = 0, wy = 0;
-    unsigned int mask = 0;
-    XQueryPointer(d->display, d->root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask);
-    return {rx, ry};
-}
-
-void X11Desktop::setPointerPosition(const QPoint& position)
-{
-    if (!d->display)
-        return;
-    XTestFakeMotionEvent(d->display, -1, position.x(), position.y(), CurrentTime);
-    XFlush(d->display);
-}
-
-void X11Desktop::mouseButtonEvent(int button, bool down)
-{
-    if (!d->display)
-        return;
-    const unsigned int xButton = button == 2 ? 3 : button == 3 ? 2 : 1;
-    d->keyboard.flushDeferred();
-    XTestFakeButtonEvent(d->display, xButton, down ? True : False, CurrentTime);
-    XFlush(d->display);
 }
 
 QString X11Desktop::clipboardText()
@@ -509,6 +427,10 @@ bool X11Desktop::startProgram(const QString& program, const QString& arguments)
     return QProcess::startDetached(program, QProcess::splitCommand(arguments));
 }
 
+std::vector<int64_t> X11Desktop::userProcesses(const QString& executableName) { return userProcessesNamed(executableName); }
+
+bool X11Desktop::endProcess(int64_t pid, bool force) { return signalUserProcess(pid, force); }
+
 bool X11Desktop::openDocument(const QString& pathOrUrl)
 {
     const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl::fromUserInput(pathOrUrl);
@@ -523,6 +445,11 @@ int64_t X11Desktop::millisecondsSinceBoot()
     clock_gettime(CLOCK_BOOTTIME, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
+
+QDateTime X11Desktop::currentDateTime() { return QDateTime::currentDateTime(); }
+
+// Qt answers date names and formats of the system locale from LC_TIME.
+QLocale X11Desktop::timeLocale() { return QLocale::system(); }
 
 void X11Desktop::sleepMs(int milliseconds)
 {

@@ -54,10 +54,15 @@ public:
     void beep() override;
     bool startProgram(const QString& program, const QString& arguments = QString()) override;
     bool openDocument(const QString& pathOrUrl) override;
+    std::vector<int64_t> userProcesses(const QString& executableName) override;
+    bool endProcess(int64_t pid, bool force) override;
     int64_t millisecondsSinceBoot() override;
+    QDateTime currentDateTime() override;
+    QLocale timeLocale() override;
     void sleepMs(int milliseconds) override;
 
-    // Releases every key this program pressed and still holds (also run at exit).
+    // Releases every key and mouse button this program pressed and still holds (also run
+    // at exit).
     void releasePressedKeys();
     // The X server's current time (one round trip).
     unsigned long serverTime();

@@ -346,6 +346,9 @@ void X11Desktop::releasePressedKeys()
     const std::set<KeyCode> still = d->keyboard.pressed;
     for (KeyCode kc : still)
         d->keyboard.fakeKey(kc, false);
+    for (unsigned int button : d->pressedButtons)
+        XTestFakeButtonEvent(d->display, button, False, CurrentTime);
+    d->pressedButtons.clear();
     XSync(d->display, False);
 }
 

@@ -15,6 +15,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace platform::x11 {
@@ -49,10 +50,57 @@ struct Keyboard {
 };
 
 struct Atoms {
-    Atom netActiveWindow, netClientList, netWmName, utf8String, netWmState, netWmStateAbove, netWmStateHidden,
-        netWmStateMaxVert, netWmStateMaxHorz, netSupportingWmCheck, netMoveResizeWindow, netWmStateBelow;
+    Atom netActiveWindow, netClientList, netClientListStacking, netWmName, utf8String, netWmState, netWmStateAbove,
+        netWmStateHidden, netWmStateMaxVert, netWmStateMaxHorz, netSupportingWmCheck, netMoveResizeWindow, netWmStateBelow,
+        netFrameExtents;
     void load(Display* display);
 };
+
+// A property of a window as a list of 8- or 32-bit values; empty when it is missing.
+template <class T>
+inline std::vector<T> windowProperty(Display* display, Window window, Atom property, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<T> out;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, type, &actualType, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (format == 32) {
+            const auto* values = reinterpret_cast<const long*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                out.push_back(static_cast<T>(values[i]));
+        } else if (format == 8) {
+            for (unsigned long i = 0; i < count; ++i)
+                out.push_back(static_cast<T>(data[i]));
+        }
+        XFree(data);
+    }
+    return out;
+}
+
+inline void sendNetMessage(Display* display, Window root, Window window, Atom type, long l0, long l1 = 0, long l2 = 0,
+                           long l3 = 0, long l4 = 0)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = l0;
+    event.xclient.data.l[1] = l1;
+    event.xclient.data.l[2] = l2;
+    event.xclient.data.l[3] = l3;
+    event.xclient.data.l[4] = l4;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+inline bool hasWindowManager(Display* display, Window root, const Atoms& atoms)
+{
+    return !windowProperty<Window>(display, root, atoms.netSupportingWmCheck, XA_WINDOW).empty();
+}
 
 }  // namespace platform::x11
 
@@ -78,4 +126,7 @@ struct platform::x11::X11Desktop::Private {
     // come first so the monitor, which delivers to them, is destroyed before them.
     InputWatchers inputWatchers;
     std::unique_ptr<X11InputMonitor> inputMonitor;
+    std::set<unsigned int> pressedButtons;  // mouse buttons we pressed and have not released
+
+    std::optional<QRect> requestGeometry(X11Desktop& desktop, Window window, const QRect& rect);
 };

@@ -165,14 +165,40 @@ TEST(Cli, RunADryMacroAndListTheCommands)
 
     const Result commands = run(QStringLiteral(CLI_PATH), {"commands", "--json"});
     ASSERT_EQ(commands.exitCode, 0);
-    bool loopEndBuilt = false, dateMissing = false;
+    bool loopEndBuilt = false;
+    int dateNames = 0;
     for (const QJsonValue& v : QJsonDocument::fromJson(commands.out).array()) {
         const QJsonObject c = v.toObject();
-        if (c[QStringLiteral("name")].toString() == QLatin1String("LOOP.END"))
+        const QString name = c[QStringLiteral("name")].toString();
+        if (name == QLatin1String("LOOP.END"))
             loopEndBuilt = c[QStringLiteral("built")].toBool() && c[QStringLiteral("chain")].toInt() == 1;
-        if (c[QStringLiteral("name")].toString() == QLatin1String("DAT.DATE"))
-            dateMissing = !c[QStringLiteral("built")].toBool();
+        if (name.startsWith(QLatin1String("DAT"))) {
+            ++dateNames;
+            EXPECT_TRUE(c[QStringLiteral("built")].toBool()) << name.toStdString();
+        }
     }
     EXPECT_TRUE(loopEndBuilt);
-    EXPECT_TRUE(dateMissing);
+    EXPECT_EQ(dateNames, 62);
+}
+
+TEST(Cli, DryRunClockAndLocale)
+{
+    ShippedHome home;
+    const Result date = run(QStringLiteral(CLI_PATH), {"run", "--home", home.dir.path(), "--button", "Getting started,Date",
+                                                       "--now", "2026-02-28 10:00:00"});
+    EXPECT_EQ(date.exitCode, 0) << date.err.constData();
+    EXPECT_EQ(date.out, QByteArray("2/28/2026\n"));
+
+    const Result german = run(QStringLiteral(CLI_PATH), {"run", "--now", "2024-02-29 23:59:30", "--locale", "de_DE", "--text",
+                                                         "{/DAT.DATE3} {/DAT.TIME3} {/DAT.WDAY-SYS}"});
+    EXPECT_EQ(german.exitCode, 0) << german.err.constData();
+    EXPECT_EQ(QString::fromUtf8(german.out), QStringLiteral("Donnerstag, 29. Februar 2024 23:59:30 Donnerstag\n"));
+
+    // Waits pass on the simulated clock: the run ends two seconds later by its own clock.
+    const Result waited = run(QStringLiteral(CLI_PATH), {"run", "--now", "2025-12-31 23:59:59", "--text",
+                                                         "{/BTCH.DELAY 2}{/DAT.TIME}"});
+    EXPECT_EQ(waited.out, QByteArray("12:00:01 AM\n"));
+
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--now", "tomorrow", "--text", "x"}).exitCode, 2);
+    EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--locale", "xx_QQ", "--text", "x"}).exitCode, 2);
 }

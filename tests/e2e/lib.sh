@@ -219,12 +219,14 @@ _e2e_wait_window() {
   e2e_find_window "$name"
 }
 
-# e2e_start_target NAME: e2e_target titled NAME, mirroring its text to $WORK/NAME.txt
-# (created empty at start). Waits until it is active with the focus; echoes its id.
+# e2e_start_target NAME [OPTION...]: e2e_target titled NAME, mirroring its text to
+# $WORK/NAME.txt (created empty at start), with further options of the target (such as
+# --clicks FILE). Waits until it is active with the focus; echoes its id.
 e2e_start_target() {
   local name=$1
+  shift
   e2e_require_binary "${E2E_TARGET:-}" E2E_TARGET
-  e2e_spawn "$name" "$E2E_TARGET" --out "$WORK/$name.txt" --title "$name"
+  e2e_spawn "$name" "$E2E_TARGET" --out "$WORK/$name.txt" --title "$name" "$@"
   _e2e_wait_window "$name" "$WORK/$name.txt.ready" "$WORK/$name.log" "$E2E_LAST_PID"
 }
 

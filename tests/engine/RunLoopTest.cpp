@@ -277,11 +277,12 @@ TEST(RunLoop, ActivationStepCarriesOutWindowRequests)
 {
     RunFixture f;
     f.engine.registerHandler(QStringLiteral("APP.POS.ABS.LEFT"), [](RunContext& run) {
-        run.engine.state().placementRequest = QRect(10, 20, 300, 200);
+        run.engine.state().placementRequest = {1, 10};
         run.engine.state().zOrderRequest = platform::ZOrder::Topmost;
     });
     f.run(QStringLiteral("{/APP.POS.ABS.LEFT 10}"));
-    EXPECT_EQ(f.desktop.windowRect(f.window).value_or(QRect()), QRect(10, 20, 300, 200));
+    EXPECT_EQ(f.desktop.windowRect(f.window).value_or(QRect()), QRect(10, 100, 640, 480));
     EXPECT_TRUE(f.desktop.isTopmost(f.window));
-    EXPECT_FALSE(f.engine.state().placementRequest.has_value());
+    EXPECT_FALSE(f.engine.state().placementRequest.pending());
+    EXPECT_FALSE(f.engine.state().zOrderRequest.has_value());
 }

@@ -37,6 +37,7 @@ public:
     void setStepText(const QString&, bool) override {}
     void showViewer(const QString&, const QImage&, unsigned) override {}
     bool editVariables(std::array<float, 11>&, int&) override { return false; }
+    std::optional<QDateTime> inputDate(const QDateTime&, DateInputMode) override { return std::nullopt; }
     void processEvents() override {}
 };
 

@@ -127,7 +127,7 @@ TEST(PanelEditing, EmptyButtonsAndCtrlClicksOpenTheEditorWhichThenTakesTheClicks
 {
     PanelFixture f;
     int opened = 0, selected = 0;
-    f.panel.editor.open = [&] { ++opened; };
+    f.panel.editor.open = [&](bool) { ++opened; };
     f.panel.editor.buttonSelected = [&] { ++selected; };
     f.panel.refreshCheckMarks();  // "Edit Keys" is enabled once there is an editor
     f.panel.clickButton(0, 1, Qt::ControlModifier);

@@ -1,6 +1,7 @@
 #pragma once
 // A macro engine on the simulated desktop with a focused text box: the common set-up
 // of the engine and panel tests and of the engine benchmark.
+#include "commands/Commands.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
 #include "engine/ScriptedRunUi.h"
@@ -11,6 +12,7 @@ struct SimRun {
     explicit SimRun(const QString& title = QStringLiteral("Editor")) : window(desktop.addWindow(title)), editor(desktop, window)
     {
         desktop.ForceFore(window);
+        commands::registerCommandFamilies(engine);
     }
 
     core::Session session;

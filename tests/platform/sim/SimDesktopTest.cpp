@@ -140,3 +140,33 @@ TEST(SimDesktop, RecordsProgramsBeepsPointerAndFlushes)
     desktop.flushEvents(false);
     EXPECT_EQ(desktop.flushCalls(), 2);
 }
+
+TEST(SimDesktop, LaunchesInOrderButtonsWithTheirPositionAndTheUsersProcesses)
+{
+    SimDesktop desktop;
+    EXPECT_TRUE(desktop.startProgram("xterm", "-T x"));
+    EXPECT_TRUE(desktop.openDocument("/tmp/a.txt"));
+    EXPECT_TRUE(desktop.startProgram("gedit"));
+    EXPECT_EQ(desktop.launches(), (std::vector<StartedProgram>{{"xterm", "-T x"}, {"/tmp/a.txt", ""}, {"gedit", ""}}));
+
+    desktop.setPointerPosition(QPoint(7, 8));
+    desktop.mouseButtonEvent(1, true);
+    desktop.setPointerPosition(QPoint(9, 10));
+    desktop.mouseButtonEvent(1, false);
+    ASSERT_EQ(desktop.events().size(), 2u);
+    EXPECT_EQ(desktop.events()[0].position, QPoint(7, 8));
+    EXPECT_EQ(desktop.events()[1].position, QPoint(9, 10));
+
+    const int64_t a = desktop.addProcess("calc");
+    const int64_t b = desktop.addProcess("calc", true);
+    desktop.addProcess("calculator");
+    EXPECT_EQ(desktop.userProcesses("C:\\Win\\CALC.exe"), std::vector<int64_t>{});  // names compare exactly
+    EXPECT_EQ(desktop.userProcesses("calc.exe"), (std::vector<int64_t>{a, b}));
+    EXPECT_TRUE(desktop.endProcess(a, false));
+    EXPECT_TRUE(desktop.endProcess(b, false));  // ignored
+    EXPECT_EQ(desktop.userProcesses("calc"), std::vector<int64_t>{b});
+    EXPECT_TRUE(desktop.endProcess(b, true));
+    EXPECT_FALSE(desktop.endProcess(b, true));
+    EXPECT_TRUE(desktop.userProcesses("calc").empty());
+    EXPECT_EQ(desktop.signalsSent(), (std::vector<SentSignal>{{a, false}, {b, false}, {b, true}}));
+}

@@ -1,0 +1,14 @@
+#include "commands/Commands.h"
+
+#include "commands/DateCommands.h"
+#include "commands/WindowCommands.h"
+
+namespace commands {
+
+void registerCommandFamilies(engine::MacroEngine& engine)
+{
+    registerDateCommands(engine);
+    registerWindowCommands(engine);
+}
+
+}  // namespace commands
