@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "editing/CommandCatalogue.h"
 #include "editing/EditorGeometry.h"
+#include "editing/EditorTexts.h"
 #include "editing/EditorWidgets.h"
 #include "editing/frmColor.h"
 #include "engine/MacroEngine.h"
@@ -28,9 +29,6 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kRowHeight = 24;
 constexpr int kClipboardCheckMs = 10;
-constexpr int kTitleText = 19;
-constexpr int kRecText = 100;
-constexpr int kRecToolTipText = 123;
 
 QPushButton* pushButton(const QString& caption, const char* name, QWidget* parent)
 {
@@ -427,21 +425,21 @@ void frmOptKeys::loadLanguage()
 {
     std::vector<core::LanguageBinding> bindings;
     core::LanguageBinding title;
-    title.textNumber = kTitleText;
+    title.textNumber = texts::kEditorTitle;
     title.set = [this](const QString& text) {
         if (!text.isEmpty())
             setWindowTitle(text);
     };
     bindings.push_back(title);
     core::LanguageBinding rec;
-    rec.textNumber = kRecText;
+    rec.textNumber = texts::kRecCaption;
     rec.set = [this](const QString& text) {
         if (!text.isEmpty())
             rec_->setText(text);
     };
     bindings.push_back(rec);
     core::LanguageBinding recTip;
-    recTip.textNumber = kRecToolTipText;
+    recTip.textNumber = texts::kRecToolTip;
     recTip.set = [this](const QString& text) { rec_->setToolTip(text); };
     bindings.push_back(recTip);
     const auto groups = commandGroups();

@@ -2,6 +2,7 @@
 // panel out of the way and records what the user does elsewhere into the macro text.
 #include "core/Session.h"
 #include "editing/EditorGeometry.h"
+#include "editing/EditorTexts.h"
 #include "editing/EditorWidgets.h"
 #include "editing/frmOptKeys.h"
 #include "engine/MacroEngine.h"
@@ -16,11 +17,6 @@ namespace editing {
 
 namespace {
 
-constexpr int kRecordingTitleText = 382;
-constexpr int kStopToolTipText = 387;
-constexpr int kEditorTitleText = 19;
-constexpr int kRecCaptionText = 100;
-constexpr int kRecToolTipText = 123;
 
 QString textOr(const core::Session& session, int number, const char* fallback)
 {
@@ -53,10 +49,10 @@ void frmOptKeys::startRecording()
         return;
     }
     recording_ = true;
-    setWindowTitle(textOr(session_, kRecordingTitleText, "Recording"));
+    setWindowTitle(textOr(session_, texts::kRecordingTitle, "Recording"));
     // The stop caption says what the button does (the right plane's label would not).
-    rec_->setText(textOr(session_, kStopToolTipText, "Stop recording"));
-    rec_->setToolTip(QLatin1Char(' ') + session_.text(kStopToolTipText) + QLatin1Char(' '));
+    rec_->setText(textOr(session_, texts::kStopRecording, "Stop recording"));
+    rec_->setToolTip(QLatin1Char(' ') + session_.text(texts::kStopRecording) + QLatin1Char(' '));
     delay_->setEnabled(false);
     macroBox_->setReadOnly(true);  // what is typed here during the countdown is not kept
     clipboardTimer_.stop();
@@ -77,9 +73,9 @@ void frmOptKeys::stopRecording()
     recorder_.reset();
     recording_ = false;
     action_->setStyleSheet(QString());
-    setWindowTitle(textOr(session_, kEditorTitleText, "Edit Buttons") + QStringLiteral(" [F3)"));
-    rec_->setText(textOr(session_, kRecCaptionText, "REC"));
-    rec_->setToolTip(QLatin1Char(' ') + session_.text(kRecToolTipText) + QLatin1Char(' '));
+    setWindowTitle(textOr(session_, texts::kEditorTitle, "Edit Buttons") + QStringLiteral(" [F3)"));
+    rec_->setText(textOr(session_, texts::kRecCaption, "REC"));
+    rec_->setToolTip(QLatin1Char(' ') + session_.text(texts::kRecToolTip) + QLatin1Char(' '));
     macroBox_->setReadOnly(false);
     delay_->setEnabled(false);
     shrinkToRecorder(false);
