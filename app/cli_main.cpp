@@ -1,5 +1,6 @@
 // tippomatic-cli: inspect and convert the data files without the GUI.
 #include "app/CliCommands.h"
+#include "app/CliProfile.h"
 #include "app/CliRun.h"
 #include "app/CliSend.h"
 
@@ -46,6 +47,10 @@ int main(int argc, char* argv[])
         return cli::run(args);
     if (command == QLatin1String("commands"))
         return cli::commands(args);
+    if (command == QLatin1String("export"))
+        return cli::exportProfile(args);
+    if (command == QLatin1String("import"))
+        return cli::importProfile(args);
     cli::Options options;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();

@@ -1,5 +1,6 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "app/SettingsWindows.h"
 #include "commands/Commands.h"
 #include "core/AddOns.h"
 #include "core/CommandLine.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
     panel::frmMain panel(session, desktop, engine);
     // The recorder needs the display's input extension; without it REC only beeps.
     editing::PanelEditor editor(session, engine, panel, true);
+    app::SettingsWindows settingsWindows(session, engine, panel);
     panel.load();
     return app.exec();
 }

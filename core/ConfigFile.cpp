@@ -3,6 +3,7 @@
 #include "core/ConfigLayout.h"
 #include "core/Numbers.h"
 #include "core/Paths.h"
+#include "core/ProfileFile.h"
 #include "core/Session.h"
 #include "core/TextCodec.h"
 
@@ -269,6 +270,8 @@ bool ReadConfiguration(Session& session, bool keepOverrides, QStringList* proble
         return false;
     }
     session.store = std::move(*work);
+    // The auto-load follows every read, so a reload or a cancelled editor repeats it.
+    AutoLoadProfiles(session);
     return true;
 }
 

@@ -17,17 +17,8 @@ PanelEditor::PanelEditor(core::Session& session, engine::MacroEngine& engine, pa
     host_.arrangeModeChanged = [this](bool on) { panel_.grid()->setArrangeMode(on); };
     host_.flashEditedButton = [this](bool on) { panel_.setFlashing(on); };
     host_.editingPointer = [this](bool on) { panel_.setEditingPointer(on); };
-    host_.switchToBordered = [this] {
-        if (!session_.run.Borderless)
-            return false;
-        session_.run.BorderOffRequested = false;
-        panel_.SwitchBorder();
-        return true;
-    };
-    host_.switchBackToBorderless = [this] {
-        session_.run.BorderOffRequested = true;
-        panel_.SwitchBorder();
-    };
+    host_.switchToBordered = [this] { return panel_.switchToBordered(); };
+    host_.switchBackToBorderless = [this] { panel_.switchBackToBorderless(); };
     host_.showPanelNormal = [this] {
         if (panel_.isMinimized() || panel_.isHidden())
             panel_.restorePanel();

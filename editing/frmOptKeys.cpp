@@ -82,7 +82,7 @@ frmOptKeys::frmOptKeys(core::Session& session, engine::MacroEngine& engine, Edit
 {
     setObjectName(QStringLiteral("frmOptKeys"));
     setWindowTitle(QStringLiteral("Edit Buttons"));
-    chooseFile = [this](FileMode mode) { return chooseFileDialog(this, session_.home, mode); };
+    chooseFile = [this](FileMode mode) { return chooseFileDialog(this, session_, mode); };
     chooseColour = [this] { return pickColour(session_, this); };
 
     topLeft_ = new QWidget(this);

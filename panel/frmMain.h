@@ -100,6 +100,7 @@ private:
     void applyTaskbarStyle(int mode);
     void buildUserAppMenu();
     bool menuBlocked();  // beeps while a dialog of ours blocks the menus
+    void openSettingsWindow(const std::function<void()>& open);
 
 public:
     // Data dropped on a button: a file makes it open the file, rich text types it, text
@@ -118,12 +119,23 @@ public:
     // Switches between the bordered panel and the borderless mirror as
     // BorderOffRequested says. Without a mirror window nothing changes.
     void SwitchBorder(bool fromMakeMatrix = false);
+    // For the windows that need the bordered panel while open: true when it was
+    // borderless (then switchBackToBorderless restores that).
+    bool switchToBordered();
+    void switchBackToBorderless();
     // The button editor, provided by its window: opens it on `current button` (from the
     // panel menu: on button 0), and shows the button a click selected while it is open.
     struct EditorHooks {
         std::function<void(bool fromPanelMenu)> open;
         std::function<void()> buttonSelected;
     } editor;
+    // The settings windows, provided by their windows: each opens its dialog. Entries
+    // whose window is not provided stay in the menus, disabled.
+    struct SettingsWindowHooks {
+        std::function<void()> preferences;
+        std::function<void()> profileSettings;
+        std::function<void()> profileCenter;
+    } settingsWindows;
     // Opens the button editor (unless the configuration is locked); `firstButton` starts
     // on button 0, as the menus do.
     void openEditor(bool firstButton = false);

@@ -64,3 +64,22 @@ void frmMain::setAway(bool away)
 }
 
 }  // namespace panel
+
+namespace panel {
+
+bool frmMain::switchToBordered()
+{
+    if (!session_.run.Borderless)
+        return false;
+    session_.run.BorderOffRequested = false;
+    SwitchBorder();
+    return true;
+}
+
+void frmMain::switchBackToBorderless()
+{
+    session_.run.BorderOffRequested = true;
+    SwitchBorder();
+}
+
+}  // namespace panel

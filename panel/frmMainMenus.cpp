@@ -56,9 +56,14 @@ void frmMain::buildMenus()
     }
 
     // Menu bar: seven menus, hidden until switched on.
+    std::vector<core::LanguageBinding> bindings;
     for (const MenuBarMenu& bar : menuBarMenus()) {
         const QString title = session_.text(bar.text).isEmpty() ? QString::fromLatin1(bar.title) : session_.text(bar.text);
         QMenu* menu = menuBar_->addMenu(title);
+        if (bar.text)  // titles follow a language switch like the entries
+            bindings.push_back({bar.text, [menu, bar](const QString& text) {
+                                    menu->setTitle(text.isEmpty() ? QString::fromLatin1(bar.title) : text);
+                                }, {}, {}});
         if (bar.entries.empty()) {
             barProfiles_ = menu;
             barSwapActions_ = {addEntry(menu, MenuEntry::SwapProfile), menu->addSeparator()};
@@ -86,7 +91,6 @@ void frmMain::buildMenus()
     }
 
     // The texts of the menus come from the language table.
-    std::vector<core::LanguageBinding> bindings;
     for (auto it = entryActions_.cbegin(); it != entryActions_.cend(); ++it) {
         const MenuEntryInfo& info = entryInfo(static_cast<MenuEntry>(it.key()));
         if (!info.text)
@@ -142,6 +146,14 @@ void frmMain::chooseProfile(int profile)
     }
     showNormal();
     switchProfile(profile);
+}
+
+void frmMain::openSettingsWindow(const std::function<void()>& open)
+{
+    if (!open)
+        return;
+    showNormal();
+    open();
 }
 
 bool frmMain::menuBlocked()
@@ -210,9 +222,11 @@ void frmMain::refreshCheckMarks()
     set(MenuEntry::Minimize, std::nullopt, !isMinimized());
     set(MenuEntry::Open, std::nullopt, isMinimized());
     // Windows that are not built yet stay in the menus, disabled.
-    for (MenuEntry entry : {MenuEntry::ButtonExplorer, MenuEntry::Preferences, MenuEntry::FKeys, MenuEntry::ProfileCenter,
-                            MenuEntry::EditProfile})
+    for (MenuEntry entry : {MenuEntry::ButtonExplorer, MenuEntry::FKeys})
         set(entry, std::nullopt, false);
+    set(MenuEntry::Preferences, std::nullopt, static_cast<bool>(settingsWindows.preferences));
+    set(MenuEntry::EditProfile, std::nullopt, static_cast<bool>(settingsWindows.profileSettings));
+    set(MenuEntry::ProfileCenter, std::nullopt, static_cast<bool>(settingsWindows.profileCenter));
     set(MenuEntry::EditKeys, std::nullopt, editor.open && !session_.run.EndUserMode);
     for (MenuEntry entry : {MenuEntry::Readme, MenuEntry::FormActivator, MenuEntry::Open})
         for (QAction* action : entryActions_.value(static_cast<int>(entry)))
@@ -306,6 +320,9 @@ void frmMain::onMenu(MenuEntry entry)
         showNormal();
         openEditor(true);
         break;
+    case MenuEntry::Preferences: openSettingsWindow(settingsWindows.preferences); break;
+    case MenuEntry::EditProfile: openSettingsWindow(settingsWindows.profileSettings); break;
+    case MenuEntry::ProfileCenter: openSettingsWindow(settingsWindows.profileCenter); break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
     case MenuEntry::Minimize: showMinimized(); break;
     case MenuEntry::Open: restorePanel(); break;

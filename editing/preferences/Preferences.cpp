@@ -1,0 +1,40 @@
+#include "editing/preferences/Preferences.h"
+
+#include "editing/preferences/frmPath.h"
+#include "editing/preferences/frmPrefs.h"
+#include "editing/preferences/frmSelctAutoClickBut.h"
+#include "panel/dialogs/Placement.h"
+
+#include <QDesktopServices>
+
+namespace editing {
+
+bool openPreferences(core::Session& session, engine::MacroEngine& engine, PreferencesHost& host, QWidget* parent,
+                     bool rebuildMatrix)
+{
+    bool confirmed = false;
+    {
+        frmPrefs prefs(session, engine, host, parent);
+        confirmed = prefs.exec() == QDialog::Accepted;
+    }
+    if (rebuildMatrix && host.MakeMatrix)
+        host.MakeMatrix();
+    return confirmed;
+}
+
+bool openAutoLoadPaths(core::Session& session, engine::MacroEngine& engine, PreferencesHost& host, QWidget* parent)
+{
+    frmPath::UrlOpener opener = host.openUrl ? host.openUrl : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    frmPath paths(session, engine, std::move(opener), parent);
+    return paths.exec() == QDialog::Accepted;
+}
+
+bool openAutoClickButton(core::Session& session, engine::MacroEngine& engine, QWidget* parent, QPoint anchor)
+{
+    frmSelctAutoClickBut choice(session, engine, parent);
+    choice.move(anchor + QPoint(panel::twipsToPixels(frmSelctAutoClickBut::kRightTwips),
+                                panel::twipsToPixels(frmSelctAutoClickBut::kBelowTwips)));
+    return choice.exec() == QDialog::Accepted && choice.choiceChanged();
+}
+
+}  // namespace editing
