@@ -10,6 +10,7 @@
 #include "editing/PanelEditor.h"
 #include "engine/KeySender.h"
 #include "engine/MacroEngine.h"
+#include "engine/PanelControl.h"
 #include "panel/MessageBoxNotifier.h"
 #include "panel/StartupSummary.h"
 #include "panel/dialogs/QtRunUi.h"
@@ -88,6 +89,8 @@ int main(int argc, char* argv[])
     panel::frmMain panel(session, desktop, engine);
     // The recorder needs the display's input extension; without it REC only beeps.
     editing::PanelEditor editor(session, engine, panel, true);
+    engine.control().actions[engine::PanelAction::ButtonEditor] = [&editor] { editor.openForCommand(); };
+    engine.control().editorOpen = [&editor] { return editor.window() != nullptr; };
     app::SettingsWindows settingsWindows(session, engine, panel);
     panel.load();
     return app.exec();

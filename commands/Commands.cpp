@@ -1,6 +1,7 @@
 #include "commands/Commands.h"
 
 #include "commands/DateCommands.h"
+#include "commands/SelfControl.h"
 #include "commands/WindowCommands.h"
 
 namespace commands {
@@ -9,6 +10,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
 {
     registerDateCommands(engine);
     registerWindowCommands(engine);
+    registerSelfControlCommands(engine);
 }
 
 }  // namespace commands

@@ -16,6 +16,8 @@
 namespace core {
 
 // Steps of a reload that belong to the windows; empty until the windows exist.
+struct FunctionKeys;
+
 struct PanelHooks {
     std::function<bool()> closeCompactPanel;  // true when it was open and is now closed
     std::function<void()> reopenCompactPanel;
@@ -37,6 +39,8 @@ struct Session {
     QStringList userApplications{QString()};  // always ends with one empty entry
     LanguageApplier languageApplier;
     PanelHooks panel;
+    // The function keys' table and switch-off (core/FunctionKeys.h: functionKeys()).
+    mutable std::shared_ptr<FunctionKeys> functionKeyTable;
 
     Notifier& notifier() const { return *notifier_; }
     void setNotifier(Notifier* notifier) { notifier_ = notifier ? notifier : &silent_; }

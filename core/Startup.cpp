@@ -2,6 +2,7 @@
 
 #include "core/CommandLine.h"
 #include "core/ConfigFile.h"
+#include "core/FunctionKeys.h"
 #include "core/Session.h"
 #include "core/SideFiles.h"
 
@@ -62,10 +63,10 @@ bool RunStartup(Session& session, const QString& commandLine)
     if (line.kind == CommandLine::Kind::StartClick)
         resolveStartClick(session, line.text);
 
-    // Step 7: the function keys and timer events follow the user application list
-    // once they exist.
+    // Step 7: the timer events follow the function keys once they exist.
     if (!readUserApplications(session))
         return false;
+    ReadUserKeys(session);
     readColors(session);
     readEndUserMode(session);
 

@@ -4,6 +4,7 @@
 #include "core/SideFiles.h"
 #include "engine/DispatchTable.h"
 #include "engine/KeyText.h"
+#include "engine/PanelControl.h"
 #include "engine/Params.h"
 #include "engine/TextScrambler.h"
 
@@ -66,7 +67,8 @@ void RunContext::dropCommandKeepBrace()
 
 MacroEngine::MacroEngine(core::Session& session, platform::Desktop& desktop, RunUi& ui, SenderKind sender)
     : session_(session), desktop_(desktop), ui_(ui), sender_(desktop, sender, [this] { processEvents(); }),
-      scrambler_(std::make_unique<TextScrambler>(ui, [this](int n) { return text(n); }))
+      scrambler_(std::make_unique<TextScrambler>(ui, [this](int n) { return text(n); })),
+      control_(std::make_unique<PanelControl>())
 {
     registerBatchFlowCommands(*this);
     registerBatchDialogCommands(*this);

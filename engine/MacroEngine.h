@@ -31,6 +31,7 @@ namespace engine {
 
 class MacroEngine;
 class TextScrambler;
+struct PanelControl;  // engine/PanelControl.h
 
 // State of the program that outlives a run.
 struct EngineState {
@@ -234,6 +235,8 @@ public:
     TextScrambler& scrambler() { return *scrambler_; }
     EngineState& state() { return state_; }
     PanelHooks& panel() { return panel_; }
+    // What the self-control commands ask of the panel, and their state.
+    PanelControl& control() { return *control_; }
     float& currentVariable() { return state_.variables[std::clamp(state_.currentVariable, 1, 10)]; }
     uint64_t dispatchedCommands() const { return dispatched_; }
 
@@ -255,6 +258,7 @@ private:
     std::unique_ptr<TextScrambler> scrambler_;
     EngineState state_;
     PanelHooks panel_;
+    std::unique_ptr<PanelControl> control_;
     QHash<QString, Handler> handlers_;
     std::vector<std::function<void()>> runStartActions_;
     QHash<QString, const Handler*> dispatchCache_;

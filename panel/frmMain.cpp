@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "core/Startup.h"
 #include "engine/MacroEngine.h"
+#include "engine/PanelControl.h"
 #include "panel/ProgramIcon.h"
 
 #include <QApplication>
@@ -96,12 +97,14 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
         else if (hideAfterClick_)
             hideToTray();
     };
+    installSelfControl();
 }
 
 frmMain::~frmMain()
 {
     auto& hooks = engine_.panel();
     hooks = {};
+    uninstallSelfControl();
     session_.panel.unloadPanel = nullptr;
     session_.panel.showPanel = nullptr;
     session_.panel.refreshCheckMarks = nullptr;
@@ -253,6 +256,7 @@ void frmMain::MakeMatrix()
                     runButtonByName(name, profile.Buttons[b].Caption, field - 1);
     }
     building_ = false;
+    finishAutoSwitch();
 }
 
 void frmMain::switchProfile(int profile)
@@ -260,6 +264,7 @@ void frmMain::switchProfile(int profile)
     if (profile < 0 || profile >= core::kProfileCount)
         return;
     session_.run.currentProfile = profile;
+    engine_.control().profileChanged = true;  // a nested button call then stays here
     MakeMatrix();
 }
 

@@ -110,6 +110,24 @@ public:
     void swapButtons(int from, int to);
     std::function<void()> onRearranged;  // the button editor enables its OK button
 
+    // Program self-control (frmMainSelfControl.cpp): what the ME commands ask of the
+    // panel, given to the engine while the panel lives.
+private:
+    void installSelfControl();
+    void uninstallSelfControl();
+    // Restores the panel, at a position in twips (x left, y top) when given.
+    void showPanelAt(std::optional<QPoint> twips);
+    std::optional<QPoint> positionTwips() const;  // of the mirror in the borderless form
+    void showQuickMenuAllEnabled();
+    void rebuildLanguageMenu();
+    // After a matrix build: the builds an auto-execute button asked for meanwhile, a
+    // bounded number of them (buttons of two profiles may switch to each other).
+    void finishAutoSwitch();
+    bool autoSwitchPending_ = false;
+    bool autoSwitching_ = false;
+
+public:
+
     // The borderless mirror panel, provided by its window.
     struct MirrorHooks {
         std::function<void(const QPoint& topLeft)> show;  // builds and shows it there
@@ -135,6 +153,7 @@ public:
         std::function<void()> preferences;
         std::function<void()> profileSettings;
         std::function<void()> profileCenter;
+        std::function<void()> fkeys;  // the function-key window
     } settingsWindows;
     // Opens the button editor (unless the configuration is locked); `firstButton` starts
     // on button 0, as the menus do.
@@ -153,6 +172,19 @@ public:
     enum class QuickFunction { PasteText, PasteUrl, PasteRich, PasteFile, Clear };
     // A quick function on a button, then the matrix is rebuilt and the configuration written.
     void applyQuickFunction(QuickFunction function, int button, const QString& data);
+
+    // Function keys (frmMainKeys.cpp): a key pressed while the panel has the focus runs
+    // the button assigned to it and its Shift, Ctrl and Alt.
+public:
+    // The virtual key of a key event (the key codes of the function-key table), 0 when none.
+    static int virtualKeyOf(const QKeyEvent& event);
+    // Shift 1 + Ctrl 2 + Alt 4.
+    static int modifierSetOf(Qt::KeyboardModifiers modifiers);
+    // Runs the button assigned to the key and modifier set; true when one was run.
+    bool runFunctionKey(int key, int modifiers);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void startClick();

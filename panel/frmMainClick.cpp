@@ -1,5 +1,6 @@
 // The panel's mouse handling on the buttons: press, release, hold to repeat, the
 // quick-function menu, dropping data on a button and rearranging buttons.
+#include "commands/SelfControl.h"
 #include "core/ConfigFile.h"
 #include "core/RunState.h"
 #include "core/Session.h"
@@ -116,25 +117,7 @@ void frmMain::clickButton(int button, int mouseButton, Qt::KeyboardModifiers mod
 
 bool frmMain::runButtonByName(const QString& profileName, const QString& caption, int mouseButton)
 {
-    const auto& profiles = session_.store.profiles;
-    for (int p = 0; p < core::kProfileCount; ++p) {
-        if (profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
-            continue;
-        for (int b = 0; b < core::kButtonCount; ++b)
-            if (profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0) {
-                const int savedProfile = session_.run.currentProfile;
-                const bool outermost = !profileBeforeNestedCall_;
-                if (outermost)
-                    profileBeforeNestedCall_ = savedProfile;
-                session_.run.currentProfile = p;
-                clickButton(b, mouseButton);
-                session_.run.currentProfile = savedProfile;
-                if (outermost)
-                    profileBeforeNestedCall_.reset();
-                return true;
-            }
-    }
-    return false;
+    return commands::callButtonByName(engine_, profileName, caption, mouseButton - 1) == commands::NestedCall::Ran;
 }
 
 void frmMain::startClick()

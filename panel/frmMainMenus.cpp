@@ -222,8 +222,8 @@ void frmMain::refreshCheckMarks()
     set(MenuEntry::Minimize, std::nullopt, !isMinimized());
     set(MenuEntry::Open, std::nullopt, isMinimized());
     // Windows that are not built yet stay in the menus, disabled.
-    for (MenuEntry entry : {MenuEntry::ButtonExplorer, MenuEntry::FKeys})
-        set(entry, std::nullopt, false);
+    set(MenuEntry::ButtonExplorer, std::nullopt, false);
+    set(MenuEntry::FKeys, std::nullopt, static_cast<bool>(settingsWindows.fkeys));
     set(MenuEntry::Preferences, std::nullopt, static_cast<bool>(settingsWindows.preferences));
     set(MenuEntry::EditProfile, std::nullopt, static_cast<bool>(settingsWindows.profileSettings));
     set(MenuEntry::ProfileCenter, std::nullopt, static_cast<bool>(settingsWindows.profileCenter));
@@ -323,6 +323,7 @@ void frmMain::onMenu(MenuEntry entry)
     case MenuEntry::Preferences: openSettingsWindow(settingsWindows.preferences); break;
     case MenuEntry::EditProfile: openSettingsWindow(settingsWindows.profileSettings); break;
     case MenuEntry::ProfileCenter: openSettingsWindow(settingsWindows.profileCenter); break;
+    case MenuEntry::FKeys: openSettingsWindow(settingsWindows.fkeys); break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
     case MenuEntry::Minimize: showMinimized(); break;
     case MenuEntry::Open: restorePanel(); break;

@@ -1,0 +1,64 @@
+#pragma once
+// The program's self-control commands (ME): the panel, the profiles, nested button
+// calls, the program's windows, menus and add-ons, the control ID table.
+#include "platform/Desktop.h"
+
+#include <QString>
+
+namespace engine {
+class MacroEngine;
+struct RunContext;
+}  // namespace engine
+
+namespace commands {
+
+void registerSelfControlCommands(engine::MacroEngine& engine);
+
+// The parts, one file each.
+void registerSelfControlPanelCommands(engine::MacroEngine& engine);
+void registerSelfControlProfileCommands(engine::MacroEngine& engine);
+void registerNestedCallCommand(engine::MacroEngine& engine);
+void registerControlIdCommands(engine::MacroEngine& engine);
+void registerFunctionKeyCommands(engine::MacroEngine& engine);
+
+// The survey of every function-key assignment, in the viewer window (modal).
+void FKeysSurvey(engine::MacroEngine& engine);
+
+// How a nested button call ended.
+enum class NestedCall {
+    Ran,       // at least one button ran
+    NotFound,  // no profile of that name has a button of that caption
+    Refused,   // a nested call is in progress already: calls go one level deep
+    SelfCall,  // the button is running already (it calls itself, directly or in a ring)
+    TooDeep,   // too many runs inside each other
+};
+
+// Runs the first button captioned `caption` of every profile named `profileName` (both
+// compared without regard to case; an empty name means the current profile's) as a
+// click with mouse button n + 1 (0 left, 1 right), as one complete nested run. While
+// it runs, the caller's profile and button are kept as the caller record; afterwards
+// they become current again unless the nested run switched the profile. Without a
+// panel the run goes to `target`. The one routine for ME.BUTTON and for every other
+// caller that runs a button by name (auto-execute buttons, events, function keys).
+NestedCall callButtonByName(engine::MacroEngine& engine, const QString& profileName, const QString& caption, int n,
+                            platform::WindowId target = 0);
+
+// Runs no deeper than this many runs inside each other.
+constexpr int kMaxRunNesting = 16;
+
+// Carries out control ID `id` (0..97) in the run; false for any other number.
+bool carryOutControlId(engine::RunContext& run, int id);
+
+// The profile the profile commands count from: the caller's while a nested call runs.
+int profileForSwitching(engine::MacroEngine& engine);
+// Makes profile p current, marks the profile as changed and rebuilds the matrix.
+void makeProfileCurrent(engine::MacroEngine& engine, int p);
+// The matrix build (with the kept position), or nothing without a panel.
+void rebuildMatrix(engine::MacroEngine& engine);
+// After the active font changed: rebuilds, and when it differs from the stored font asks
+// whether it becomes the stored font (then the configuration is written).
+void fontCheck(engine::MacroEngine& engine);
+// The message of the withdrawn functions.
+void showWithdrawnWarning(engine::MacroEngine& engine);
+
+}  // namespace commands
