@@ -1,5 +1,6 @@
 // The panel's tray icon, tray menu and menu bar, their check marks, and the window
 // states they switch.
+#include "commands/SelfControl.h"
 #include "core/AddOns.h"
 #include "core/ConfigFile.h"
 #include "core/ConfigOperations.h"
@@ -78,15 +79,6 @@ void frmMain::buildMenus()
             addEntry(menu, entry);
         if (QString::fromLatin1(bar.title) == QLatin1String("Preferences")) {
             languageMenu_ = menu->addMenu(QStringLiteral("Language"));
-            for (int c = 0; c <= session_.languageTable.highestLanguage(); ++c) {
-                QAction* action = languageMenu_->addAction(session_.languageTable.languageName(c), this, [this, c] {
-                    if (!menuBlocked())
-                        core::SwitchLanguage(session_, c);
-                    else
-                        refreshCheckMarks();
-                });
-                action->setCheckable(true);
-            }
         }
     }
 
@@ -107,7 +99,7 @@ void frmMain::buildMenus()
             actions[i]->setChecked(i == language);
     });
     core::ApplyLanguage(session_, 0);
-    session_.languageApplier.languageChanged(session_.store.settings.Language);
+    rebuildLanguageMenu();  // its entries, checked by the current language
     refreshCheckMarks();
 }
 
@@ -448,19 +440,7 @@ void frmMain::chooseFont()
     s.ActiveFontSize = static_cast<int16_t>(font.pointSize());
     s.ActiveFontBold = font.weight() >= QFont::Bold;
     s.ActiveFontItalic = font.italic();
-    MakeMatrix();
-    if (s.ActiveFontName != s.FontName || s.ActiveFontSize != s.FontSize || s.ActiveFontBold != s.FontBold
-        || s.ActiveFontItalic != s.FontItalic) {
-        const auto answer = engine_.ui().messageBox(engine::RunUi::Icon::Question, session_.text(337),
-                                                    session_.text(338) + QLatin1Char('?'), engine::RunUi::Buttons::YesNo);
-        if (answer == engine::RunUi::Answer::Yes) {
-            s.FontName = s.ActiveFontName;
-            s.FontSize = s.ActiveFontSize;
-            s.FontBold = s.ActiveFontBold;
-            s.FontItalic = s.ActiveFontItalic;
-            core::WriteConfiguration(session_);
-        }
-    }
+    commands::fontCheck(engine_);  // rebuilds, then offers the font as the stored one
 }
 
 void frmMain::showAbout()
