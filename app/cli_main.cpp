@@ -3,6 +3,7 @@
 #include "app/CliProfile.h"
 #include "app/CliRun.h"
 #include "app/CliSend.h"
+#include "app/CliTimers.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -47,6 +48,8 @@ int main(int argc, char* argv[])
         return cli::run(args);
     if (command == QLatin1String("commands"))
         return cli::commands(args);
+    if (command == QLatin1String("timers"))
+        return cli::timers(args);
     if (command == QLatin1String("export"))
         return cli::exportProfile(args);
     if (command == QLatin1String("import"))

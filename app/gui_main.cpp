@@ -1,5 +1,6 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "app/EventWiring.h"
 #include "app/SettingsWindows.h"
 #include "commands/Commands.h"
 #include "core/AddOns.h"
@@ -93,5 +94,6 @@ int main(int argc, char* argv[])
     engine.control().editorOpen = [&editor] { return editor.window() != nullptr; };
     app::SettingsWindows settingsWindows(session, engine, panel);
     panel.load();
+    app::EventWiring eventWiring(session, engine, desktop);
     return app.exec();
 }
