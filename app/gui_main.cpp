@@ -2,6 +2,7 @@
 // in the key sender they link.
 #include "app/EventWiring.h"
 #include "app/SettingsWindows.h"
+#include "app/TimerWiring.h"
 #include "commands/Commands.h"
 #include "core/AddOns.h"
 #include "core/CommandLine.h"
@@ -95,5 +96,6 @@ int main(int argc, char* argv[])
     app::SettingsWindows settingsWindows(session, engine, panel);
     panel.load();
     app::EventWiring eventWiring(session, engine, desktop);
+    app::TimerWiring timerWiring(session, engine, desktop);
     return app.exec();
 }
