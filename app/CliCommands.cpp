@@ -1,4 +1,6 @@
 #include "app/CliCommands.h"
+#include "app/CliShared.h"
+#include "app/StderrNotifier.h"
 
 #include "core/CommandLine.h"
 #include "core/ConfigFile.h"
@@ -18,44 +20,12 @@ namespace cli {
 
 namespace {
 
-// Every message becomes one line on stderr.
-class StderrNotifier : public core::Notifier {
-public:
-    void message(Icon, const QString& title, const QString& text) override
-    {
-        QString flat = text;
-        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
-        flat.replace(QLatin1Char('\r'), QStringLiteral(" | "));
-        flat.replace(QLatin1Char('\n'), QStringLiteral(" | "));
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(flat));
-        ++count;
-    }
-    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override
-    {
-        message(icon, title, text);
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
-    }
-    void beep() override {}
-    int count = 0;
-};
-
 bool openSession(core::Session& session, StderrNotifier& notifier, const Options& options)
 {
     session.setNotifier(&notifier);
-    if (!options.home.isEmpty()) {
-        if (!QFileInfo(options.home).isDir()) {
-            std::fprintf(stderr, "tippomatic-cli: the home folder %s does not exist\n", qPrintable(options.home));
-            return false;
-        }
-        session.home = QFileInfo(options.home).absoluteFilePath();
-    } else {
-        QString error;
-        session.home = core::locateHome(QCoreApplication::applicationDirPath(), &error);
-        if (session.home.isEmpty()) {
-            std::fprintf(stderr, "tippomatic-cli: %s\n", qPrintable(error));
-            return false;
-        }
-    }
+    session.home = resolveHome(options.home);
+    if (session.home.isEmpty())
+        return false;
     if (!options.config.isEmpty() && !core::applyConfigPath(session, options.config))
         return false;
     return true;

@@ -2,6 +2,8 @@
 #include "app/CliProfile.h"
 
 #include "app/CliCommands.h"
+#include "app/CliShared.h"
+#include "app/StderrNotifier.h"
 #include "core/CommandLine.h"
 #include "core/ConfigFile.h"
 #include "core/Paths.h"
@@ -16,25 +18,6 @@
 namespace cli {
 
 namespace {
-
-// Every message of the core becomes one line on stderr; questions are answered No.
-class StderrNotifier : public core::Notifier {
-public:
-    void message(Icon, const QString& title, const QString& text) override
-    {
-        QString flat = text;
-        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
-        flat.replace(QLatin1Char('\r'), QStringLiteral(" | "));
-        flat.replace(QLatin1Char('\n'), QStringLiteral(" | "));
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(flat));
-    }
-    Answer ask(Icon icon, const QString& title, const QString& text, Buttons buttons) override
-    {
-        message(icon, title, text);
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
-    }
-    void beep() override {}
-};
 
 struct ProfileArguments {
     Options options;
@@ -95,20 +78,9 @@ bool parse(const char* command, QStringList args, ProfileArguments& out, int& st
 bool loadStore(const char* command, core::Session& session, StderrNotifier& notifier, const Options& options)
 {
     session.setNotifier(&notifier);
-    if (!options.home.isEmpty()) {
-        if (!QFileInfo(options.home).isDir()) {
-            std::fprintf(stderr, "tippomatic-cli %s: the home folder %s does not exist\n", command, qPrintable(options.home));
-            return false;
-        }
-        session.home = QFileInfo(options.home).absoluteFilePath();
-    } else {
-        QString error;
-        session.home = core::locateHome(QCoreApplication::applicationDirPath(), &error);
-        if (session.home.isEmpty()) {
-            std::fprintf(stderr, "tippomatic-cli %s: %s\n", command, qPrintable(error));
-            return false;
-        }
-    }
+    session.home = resolveHome(options.home, command);
+    if (session.home.isEmpty())
+        return false;
     if (!options.config.isEmpty() && !core::applyConfigPath(session, options.config))
         return false;
     if (!core::LoadLanguageTable(session) || !core::ReadConfiguration(session, false)) {

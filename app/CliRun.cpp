@@ -2,6 +2,7 @@
 #include "app/CliRun.h"
 
 #include "app/CliCommands.h"
+#include "app/CliShared.h"
 #include "app/CliDesktop.h"
 #include "commands/Commands.h"
 #include "core/ConfigFile.h"
@@ -55,12 +56,6 @@ bool loadHome(core::Session& session, const QString& home, bool required)
     return ok;
 }
 
-// "YYYY-MM-DD hh:mm:ss" in local time.
-std::optional<QDateTime> parseNow(const QString& text)
-{
-    const QDateTime now = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return now.isValid() ? std::optional<QDateTime>(now) : std::nullopt;
-}
 
 // A locale name such as de_DE; one that Qt does not know falls back to "C" and is refused.
 std::optional<QLocale> parseLocale(const QString& name)

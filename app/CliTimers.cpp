@@ -2,6 +2,7 @@
 #include "app/CliTimers.h"
 
 #include "app/CliCommands.h"
+#include "app/CliShared.h"
 #include "core/Paths.h"
 #include "events/TimerFile.h"
 #include "events/TimerSchedule.h"
@@ -28,16 +29,6 @@ int usage(const QString& why)
     return Usage;
 }
 
-// "YYYY-MM-DD hh:mm:ss" (seconds optional) in local time.
-std::optional<QDateTime> parseNow(const QString& text)
-{
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        const QDateTime now = QDateTime::fromString(text.trimmed(), format);
-        if (now.isValid())
-            return now;
-    }
-    return std::nullopt;
-}
 
 QString kindName(const events::TimerMemory& memory)
 {
@@ -72,19 +63,11 @@ int timers(const QStringList& arguments)
             return usage((missing ? QStringLiteral("missing value after %1") : QStringLiteral("unknown argument %1")).arg(a));
         }
     }
-    if (home.isEmpty()) {
-        QString error;
-        home = core::locateHome(QCoreApplication::applicationDirPath(), &error);
-        if (home.isEmpty()) {
-            std::fprintf(stderr, "tippomatic-cli timers: %s\n", qPrintable(error));
-            return Problems;
-        }
-    } else if (!QFileInfo(home).isDir()) {
-        std::fprintf(stderr, "tippomatic-cli timers: the home folder %s does not exist\n", qPrintable(home));
+    home = resolveHome(home, "timers");
+    if (home.isEmpty())
         return Problems;
-    }
 
-    const QString path = events::timerEventsPath(QFileInfo(home).absoluteFilePath());
+    const QString path = events::timerEventsPath(home);
     events::TimerEvents timers;
     core::FileError problem;
     switch (events::readTimerEvents(path, timers, &problem)) {
