@@ -4,6 +4,8 @@
 #include "core/Session.h"
 #include "panel/dialogs/QtRunUi.h"
 
+#include "support/ModalDialogs.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -35,27 +37,7 @@ struct RunUiFixture : ::testing::Test {
     }
 };
 
-// Runs `act` on the modal dialog of type Dialog once the next call has opened it. A
-// dialog `act` leaves open is rejected, so a failing test cannot hang.
-template <typename Dialog>
-void whenModal(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "expected modal dialog not open";
-            if (modal)
-                modal->close();
-            return;
-        }
-        act(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "dialog still open after the test's answer";
-            dialog->reject();
-        }
-    });
-}
+using testing_support::whenModal;
 
 // Same for the popup menu of the next call.
 inline void whenPopup(std::function<void(QMenu&)> act)

@@ -10,6 +10,8 @@
 #include "engine/ScriptedRunUi.h"
 #include "platform/sim/SimDesktop.h"
 
+#include "support/ModalDialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -188,26 +190,6 @@ struct ProfileFixture : ::testing::Test {
     core::Profile& profile(int p) { return session.store.profiles[p]; }
 };
 
-// Runs `act` on the modal dialog of type Dialog once the next call has opened it; a
-// dialog `act` leaves open is rejected, so a failing test cannot hang.
-template <typename Dialog>
-void whenModal(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "expected modal dialog not open";
-            if (modal)
-                modal->close();
-            return;
-        }
-        act(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "dialog still open after the test's answer";
-            dialog->reject();
-        }
-    });
-}
+using testing_support::whenModal;
 
 }  // namespace profile_testing
