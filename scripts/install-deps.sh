@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
   libx11-dev libxtst-dev libxi-dev libxkbcommon-dev trayer xclip
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
