@@ -36,16 +36,18 @@ int Profile::startHere() const { return leadingInt(StartHere); }
 int Profile::anchorTop() const { return leadingInt(AnchorTop); }
 int Profile::anchorLeft() const { return leadingInt(AnchorLeft); }
 
+QString freeProfileName(int p) { return QStringLiteral("#%1 - free").arg(p + 1); }
+
 Store::Store()
 {
     for (int p = 0; p < kProfileCount; ++p)
-        profiles[p].Name = QStringLiteral("#%1 - free").arg(p + 1);
+        profiles[p].Name = freeProfileName(p);
 }
 
 void ClearProfile(Store& store, int p, const QString& optionsToolTip)
 {
     Profile& profile = store.profiles[p];
-    profile.Name = QStringLiteral("#%1 - free").arg(p + 1);
+    profile.Name = freeProfileName(p);
     profile.Columns = QStringLiteral("25");
     profile.Rows = QStringLiteral("10");
     profile.AnchorTop = QStringLiteral("0");

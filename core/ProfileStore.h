@@ -140,6 +140,9 @@ struct Store {
     Store();
 };
 
+// The name of slot p (0-based) while it holds no profile: "#1 - free" ... "#10 - free".
+QString freeProfileName(int p);
+
 // Resets slot p and makes button 0 the options button. The tool tip of that button is
 // the caller's language text 273.
 void ClearProfile(Store& store, int p, const QString& optionsToolTip);

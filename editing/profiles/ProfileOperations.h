@@ -31,8 +31,6 @@ void exchangeProfiles(core::Store& store, int a, int b);
 // of `to` is the name of `from` followed by " (copy)".
 void copyProfileInto(core::Store& store, int from, int to);
 inline const QString kCopySuffix = QStringLiteral(" (copy)");
-// The name of a slot that holds no profile.
-inline QString freeSlotName(int slot) { return QStringLiteral("#%1 - free").arg(slot + 1); }
 
 // --- Names ---------------------------------------------------------------------------
 

@@ -329,7 +329,7 @@ void frmProfCenter::fillSecondSet()
         QStringList names = secondSet_.names();
         if (!secondSet_.exists()) {
             for (int slot = 0; slot < core::kProfileCount; ++slot)
-                names.append(profiles::freeSlotName(slot));
+                names.append(core::freeProfileName(slot));
             secondState_->setText(QStringLiteral("There is no second set yet. A profile exported to it starts one; "
                                                  "it is written with OK."));
         } else {

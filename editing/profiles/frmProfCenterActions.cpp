@@ -157,7 +157,7 @@ void frmProfCenter::exportSlot()
             return;
         }
         const QStringList names = secondSet_.names();
-        const QString targetName = names.value(target, profiles::freeSlotName(target));
+        const QString targetName = names.value(target, core::freeProfileName(target));
         const auto answer = session_.notifier().ask(core::Notifier::Icon::Warning, texts::overwriteTitle(session_),
                                                     texts::overwriteText(session_, targetName),
                                                     core::Notifier::Buttons::YesNo);
