@@ -2,6 +2,7 @@
 // offscreen platform: opening until shown, filled and painted, and one caption keystroke
 // (store, panel refresh through a counting host, enable refresh).
 // `bench_editor --screenshot FILE.png` also saves a picture of the opened editor.
+#include "bench/OfficeStore.h"
 #include "core/ConfigFile.h"
 #include "core/LanguageTable.h"
 #include "core/Session.h"
@@ -31,28 +32,6 @@
 namespace {
 
 // Every button of every profile holds a caption, a tool tip, colours and two macros.
-void fillStore(core::Store& store)
-{
-    const QString left = QStringLiteral("Dear Mr. Miller,{KEY.ENTER}{KEY.ENTER}thank you for your letter.\r\n"
-                                        "{/CLIP.TXT.SET Order no. }{/VAR.SET 1,41}{/VAR.SEND}{KEY.TAB}{KEY.ENTER}");
-    for (int p = 0; p < core::kProfileCount; ++p) {
-        store.profiles[p].Name = QStringLiteral("Office profile %1").arg(p + 1);
-        int b = 0;
-        for (core::Button& button : store.profiles[p].Buttons) {
-            button = {QStringLiteral("Btn %1").arg(b), QStringLiteral("Standard text %1 for the window").arg(b), left,
-                      QStringLiteral("Kind regards{KEY.ENTER}Anna Schmidt"), QString::number(b % 16),
-                      QString::number(15 - b % 16), QString(), 0, 0};
-            ++b;
-        }
-    }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -70,7 +49,7 @@ int main(int argc, char** argv)
 
     core::Session session(home.path());
     session.languageTable.load(session.profilesFile(QStringLiteral("Language.txt")), nullptr);
-    fillStore(session.store);
+    bench::fillOfficeStore(session.store);
     core::WriteConfiguration(session);
     platform::sim::SimDesktop desktop;
     engine::ScriptedRunUi ui;
@@ -112,10 +91,10 @@ int main(int argc, char** argv)
                 caption->clear();
         }
         std::printf("open the editor until shown, filled and painted: median %.1f ms, max %.1f ms (goal 150 ms)\n",
-                    median(opens), *std::max_element(opens.begin(), opens.end()));
+                    bench::median(opens), *std::max_element(opens.begin(), opens.end()));
         std::printf("caption keystroke into the store and the panel (counting host): median %.3f ms, max %.3f ms "
                     "(goal 2 ms), %d panel refreshes\n",
-                    median(keys), *std::max_element(keys.begin(), keys.end()), refreshes);
+                    bench::median(keys), *std::max_element(keys.begin(), keys.end()), refreshes);
         if (screenshot) {
             // As opened, and at the smallest size on the right plane with an entry chosen.
             editor->captionBox()->setText(session.store.profiles[0].Buttons[session.run.currentButton].Caption);

@@ -3,6 +3,7 @@
 // painted, and OK (store, language switch, configuration write).
 // `bench_preferences --screenshot FILE.png` also saves pictures of the preferences and
 // of the auto-load path and auto-click button dialogs (FILE-path.png, FILE-button.png).
+#include "bench/OfficeStore.h"
 #include "core/ConfigFile.h"
 #include "core/Session.h"
 #include "editing/preferences/Preferences.h"
@@ -30,29 +31,14 @@ namespace {
 
 void fillStore(core::Store& store)
 {
-    const QString left = QStringLiteral("Dear Mr. Miller,{KEY.ENTER}{KEY.ENTER}thank you for your letter.\r\n"
-                                        "{/CLIP.TXT.SET Order no. }{/VAR.SET 1,41}{/VAR.SEND}{KEY.TAB}{KEY.ENTER}");
+    bench::fillOfficeStore(store);
     for (int p = 0; p < core::kProfileCount; ++p) {
-        store.profiles[p].Name = QStringLiteral("Office profile %1").arg(p + 1);
         store.profiles[p].LoadedName = {store.profiles[p].Name, QStringLiteral("Shared office %1").arg(p + 1)};
         store.settings.AutoLoadPaths[p] = QStringLiteral("/srv/tippomatic/shared/office%1.tpp").arg(p + 1);
-        int b = 0;
-        for (core::Button& button : store.profiles[p].Buttons) {
-            button = {QStringLiteral("Btn %1").arg(b), QStringLiteral("Standard text %1 for the window").arg(b), left,
-                      QStringLiteral("Kind regards{KEY.ENTER}Anna Schmidt"), QString::number(b % 16),
-                      QString::number(15 - b % 16), QString(), 0, 0};
-            ++b;
-        }
     }
     store.settings.AutoClickProfile = 3;
     store.settings.AutoClickButton = 42;
     store.settings.AutoSwitch = 1;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QString sibling(const char* screenshot, const char* suffix)
@@ -109,9 +95,9 @@ int main(int argc, char** argv)
         delete prefs;
     }
     std::printf("open the preferences until shown, filled and painted: median %.1f ms, max %.1f ms (goal 150 ms)\n",
-                median(opens), *std::max_element(opens.begin(), opens.end()));
+                bench::median(opens), *std::max_element(opens.begin(), opens.end()));
     std::printf("OK (store, re-caption, write the %d-line configuration): median %.1f ms, max %.1f ms, %d re-captions\n",
-                core::kConfigLineCount, median(oks), *std::max_element(oks.begin(), oks.end()), recaptions);
+                core::kConfigLineCount, bench::median(oks), *std::max_element(oks.begin(), oks.end()), recaptions);
 
     std::vector<double> pathOpens;
     for (int i = 0; i < kRounds; ++i) {
@@ -124,7 +110,7 @@ int main(int argc, char** argv)
         if (i + 1 == kRounds && screenshot)
             paths.grab().save(sibling(screenshot, "-path.png"));
     }
-    std::printf("open the auto-load path dialog: median %.1f ms, max %.1f ms\n", median(pathOpens),
+    std::printf("open the auto-load path dialog: median %.1f ms, max %.1f ms\n", bench::median(pathOpens),
                 *std::max_element(pathOpens.begin(), pathOpens.end()));
 
     if (screenshot) {

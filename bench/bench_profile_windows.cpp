@@ -4,6 +4,7 @@
 // configuration written or read back).
 // `bench_profile_windows --screenshot FILE.png` also saves a picture of each opened
 // window (FILE-settings.png, FILE-center.png, FILE-copy.png, FILE-import.png).
+#include "bench/OfficeStore.h"
 #include "core/ConfigFile.h"
 #include "core/LanguageTable.h"
 #include "core/Session.h"
@@ -30,30 +31,12 @@
 
 namespace {
 
-const QString fullMacro = QStringLiteral("Dear Mr. Miller,{KEY.ENTER}{KEY.ENTER}thank you for your letter.\r\n"
-                                         "{/CLIP.TXT.SET Order no. }{/VAR.SET 1,41}{/VAR.SEND}{KEY.TAB}{KEY.ENTER}");
 
 void fillStore(core::Store& store)
 {
-    const QString& left = fullMacro;
-    for (int p = 0; p < core::kProfileCount; ++p) {
-        core::Profile& profile = store.profiles[p];
-        profile.Name = QStringLiteral("Office profile %1").arg(p + 1);
+    bench::fillOfficeStore(store, [](int b) { return b % 5 == 0 ? QStringLiteral("pic%1.png").arg(b % 60) : QString(); });
+    for (core::Profile& profile : store.profiles)
         profile.SwitchTitles = {QStringLiteral("Writer"), QStringLiteral("Calc"), QString()};
-        int b = 0;
-        for (core::Button& button : profile.Buttons) {
-            button = {QStringLiteral("Btn %1").arg(b), QStringLiteral("Standard text %1 for the window").arg(b), left,
-                      QStringLiteral("Kind regards{KEY.ENTER}Anna Schmidt"), QString::number(b % 16),
-                      QString::number(15 - b % 16), b % 5 == 0 ? QStringLiteral("pic%1.png").arg(b % 60) : QString(), 0, 0};
-            ++b;
-        }
-    }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Figure {
@@ -180,15 +163,15 @@ int main(int argc, char** argv)
 
     std::printf("opening on a full configuration (%d rounds), until shown, filled and painted (goal 150 ms):\n", kRounds);
     for (const Figure& figure : figures)
-        std::printf("  %-42s median %6.1f ms, max %6.1f ms\n", figure.what, median(figure.ms),
+        std::printf("  %-42s median %6.1f ms, max %6.1f ms\n", figure.what, bench::median(figure.ms),
                     *std::max_element(figure.ms.begin(), figure.ms.end()));
     std::printf("closing (the whole configuration written or read back):\n");
-    std::printf("  %-42s median %6.1f ms\n", "profile settings OK (write)", median(settingsOk));
-    std::printf("  %-42s median %6.1f ms\n", "profile settings Cancel (read back)", median(settingsCancel));
-    std::printf("  %-42s median %6.1f ms\n", "profile center OK (write)", median(centerOk));
+    std::printf("  %-42s median %6.1f ms\n", "profile settings OK (write)", bench::median(settingsOk));
+    std::printf("  %-42s median %6.1f ms\n", "profile settings Cancel (read back)", bench::median(settingsCancel));
+    std::printf("  %-42s median %6.1f ms\n", "profile center OK (write)", bench::median(centerOk));
     std::printf("%d matrix rebuilds asked of the (counting) panel; configuration file %lld bytes, read back %s\n", rebuilds,
                 static_cast<long long>(QFileInfo(session.defaultConfigPath()).size()),
-                core::ReadConfiguration(session, true) && session.store.profiles[9].Buttons[249].LeftMacro == fullMacro
+                core::ReadConfiguration(session, true) && session.store.profiles[9].Buttons[249].LeftMacro == bench::kOfficeMacro
                     ? "complete"
                     : "INCOMPLETE");
     return 0;

@@ -26,7 +26,7 @@ constexpr int kSteps[] = {1, 5, 15};
 
 enum class Unit { Days, Weeks, Months, Years, Hours, Steps };
 
-struct ArrowSpec {
+struct ArrowButton {
     frmDateInp::Arrow arrow;
     const char* name;
     const char* text;
@@ -35,7 +35,7 @@ struct ArrowSpec {
 };
 using A = frmDateInp::Arrow;
 // In the order of Arrow.
-const ArrowSpec kArrows[] = {
+const ArrowButton kArrows[] = {
     {A::DayDown, "dayDown", "<", Unit::Days, -1},         {A::DayUp, "dayUp", ">", Unit::Days, 1},
     {A::WeekDown, "weekDown", "<<", Unit::Weeks, -1},     {A::WeekUp, "weekUp", ">>", Unit::Weeks, 1},
     {A::MonthDown, "monthDown", "<", Unit::Months, -1},   {A::MonthUp, "monthUp", ">", Unit::Months, 1},
@@ -44,7 +44,7 @@ const ArrowSpec kArrows[] = {
     {A::MinuteDown, "minuteDown", "<", Unit::Steps, -1},  {A::MinuteUp, "minuteUp", ">", Unit::Steps, 1},
 };
 
-const ArrowSpec& specOf(frmDateInp::Arrow arrow) { return kArrows[static_cast<int>(arrow)]; }
+const ArrowButton& arrowButton(frmDateInp::Arrow arrow) { return kArrows[static_cast<int>(arrow)]; }
 
 QDateTime moved(const QDateTime& value, Unit unit, int sign, int step)
 {
@@ -74,13 +74,13 @@ frmDateInp::frmDateInp(core::Session& session, const QDateTime& preset, Mode mod
 {
     setWindowTitle(QStringLiteral("Date"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    for (const ArrowSpec& spec : kArrows) {
+    for (const ArrowButton& arrowInfo : kArrows) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setText(QLatin1String(spec.text));
+        button->setObjectName(QLatin1String(arrowInfo.name));
+        button->setText(QLatin1String(arrowInfo.text));
         button->setAutoRepeat(true);
-        connect(button, &QToolButton::clicked, this, [this, arrow = spec.arrow] { move(arrow); });
-        arrows_[static_cast<int>(spec.arrow)] = button;
+        connect(button, &QToolButton::clicked, this, [this, arrow = arrowInfo.arrow] { move(arrow); });
+        arrows_[static_cast<int>(arrowInfo.arrow)] = button;
     }
     ok_ = new QPushButton(QStringLiteral("ok"), this);
     cancel_ = new QPushButton(QStringLiteral("cancel"), this);
@@ -230,8 +230,8 @@ QDateTime frmDateInp::present() const
 
 void frmDateInp::move(Arrow which)
 {
-    const ArrowSpec& spec = specOf(which);
-    setValue(moved(value_, spec.unit, spec.sign, step_));
+    const ArrowButton& arrowInfo = arrowButton(which);
+    setValue(moved(value_, arrowInfo.unit, arrowInfo.sign, step_));
 }
 
 void frmDateInp::setValue(const QDateTime& value)
