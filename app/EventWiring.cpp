@@ -1,54 +1,129 @@
 #include "app/EventWiring.h"
 
-#include "commands/SelfControl.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
+#include "engine/PanelControl.h"
 #include "events/KeyEvents.h"
+#include "events/NetworkState.h"
+#include "events/OtherEvents.h"
+#include "events/WindowEvents.h"
+#include "platform/Desktop.h"
 
-#include <QTimer>
+#include <algorithm>
 
 namespace app {
 
-EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop)
-    : session_(session), engine_(engine), desktop_(desktop)
+namespace {
+
+// While a dialog holds the other events back they are looked at again this often; the
+// countdowns stand still meanwhile.
+constexpr int kBlockedRetryMs = events::kOtherPollInterval;
+
+}  // namespace
+
+EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop,
+                         std::function<QStringList()> ownCaptions)
+    : session_(session), engine_(engine), desktop_(desktop), runs_(engine, desktop)
 {
-    events::KeyEventWatcher::Hooks hooks;
-    hooks.paused = [&engine] { return engine.state().dialogOpen; };
-    hooks.fire = [this](int memory) {
-        // Not inside the input monitor's delivery: a run waits and processes events.
-        pending_.push_back(memory);
-        QTimer::singleShot(0, [this] { runPending(); });
+    using Source = EventRuns::Source;
+    events::KeyEventWatcher::Hooks keyHooks;
+    keyHooks.paused = [this] { return blocked(); };
+    keyHooks.fire = [this](int memory) {
+        const core::KeyEvent& e = session_.store.settings.KeyEvents[memory];
+        runs_.queue(Source::Keys, memory, e.texts[events::ProfileName], e.texts[events::ButtonCaption]);
     };
-    keys_ = std::make_unique<events::KeyEventWatcher>(session, desktop, std::move(hooks));
+    keys_ = std::make_unique<events::KeyEventWatcher>(session, desktop, std::move(keyHooks));
+    // The keys a run typed come back through the input monitor: they fire nothing.
+    runs_.afterRun = [this] { keys_->quietUntil(desktop_.millisecondsSinceBoot()); };
+
+    events::WindowEventWatcher::Hooks windowHooks;
+    windowHooks.blocked = [this] { return blocked(); };
+    windowHooks.busy = [this](int memory) { return runs_.busy(Source::Windows, memory); };
+    windowHooks.ownCaptions = std::move(ownCaptions);
+    windowHooks.fire = [this](int memory) {
+        const core::WindowEvent& e = session_.store.settings.WindowEvents[memory];
+        runs_.queue(Source::Windows, memory, e.texts[events::windowevent::ProfileName],
+                    e.texts[events::windowevent::ButtonCaption]);
+    };
+    windows_ = std::make_unique<events::WindowEventWatcher>(session, desktop, std::move(windowHooks));
+
+    other_ = std::make_unique<events::OtherEventPoll>();
+    network_ = std::make_unique<events::NetworkState>();
+    QObject::connect(network_.get(), &events::NetworkState::changed, [this] { pollOtherEvents(); });
+    otherTimer_.setSingleShot(true);
+    QObject::connect(&otherTimer_, &QTimer::timeout, [this] { pollOtherEvents(); });
+    startMs_ = lastPollMs_ = desktop.millisecondsSinceBoot();
+
+    changes_ = desktop.watchChanges([this](const platform::DesktopChange& change) {
+        if (change.kind == platform::DesktopChange::Kind::Clipboard)
+            pollOtherEvents();
+        else
+            windows_->evaluate();
+    });
     // Every configuration read and every settings change ends with the panel refreshing
-    // its check marks: the moment the switch and the memories may have changed.
+    // its check marks: the moment the switches and the memories may have changed.
     panelRefresh_ = session.panel.refreshCheckMarks;
     session.panel.refreshCheckMarks = [this] {
         if (panelRefresh_)
             panelRefresh_();
-        keys_->rearm();
+        settingsChanged();
     };
-    keys_->rearm();
-}
-
-void EventWiring::runPending()
-{
-    // One run after the other: a press during a run waits for it, as two memories of one
-    // key do, instead of nesting into it (a button called while it runs is refused).
-    if (running_)
-        return;
-    running_ = true;
-    while (!pending_.empty()) {
-        const int memory = pending_.front();
-        pending_.erase(pending_.begin());
-        const core::KeyEvent e = session_.store.settings.KeyEvents[memory];
-        commands::callButtonByName(engine_, e.texts[events::ProfileName], e.texts[events::ButtonCaption], 0,
-                                   desktop_.foregroundWindow());
-        keys_->quietUntil(desktop_.millisecondsSinceBoot());
-    }
-    running_ = false;
+    settingsChanged();
 }
 
 EventWiring::~EventWiring() { session_.panel.refreshCheckMarks = panelRefresh_; }
+
+bool EventWiring::blocked() const
+{
+    const engine::PanelControl& control = engine_.control();
+    return engine_.state().dialogOpen || session_.run.ArrangeMode || (control.editorOpen && control.editorOpen());
+}
+
+void EventWiring::settingsChanged()
+{
+    keys_->rearm();
+    pollOtherEvents();
+}
+
+void EventWiring::resetOtherEvents()
+{
+    other_->reset();
+    pollOtherEvents();  // clears what had fired
+    pollOtherEvents();  // a first pass again
+}
+
+QString EventWiring::networkNote() const { return network_->note(); }
+
+void EventWiring::pollOtherEvents()
+{
+    const int64_t now = desktop_.millisecondsSinceBoot();
+    events::OtherEventInputs in;
+    in.networkConnected = network_->connected();
+    const core::Settings& settings = session_.store.settings;
+    // Asking for the clipboard's text is a round trip to its owner: only when a memory needs it.
+    const bool wantsClipboard =
+        settings.OtherEventsOn && std::any_of(settings.OtherEvents.begin(), settings.OtherEvents.end(), [](const core::OtherEvent& e) {
+            return e.numbers[events::otherevent::MemoryOn] && e.numbers[events::otherevent::EventKind] == events::otherevent::ClipboardText;
+        });
+    if (wantsClipboard)
+        in.clipboardText = desktop_.clipboardText();
+    in.programRunningMs = now - startMs_;
+    in.systemRunningMs = now;
+    in.idleMs = desktop_.idleMilliseconds();
+    in.elapsedMs = now - lastPollMs_;
+    in.blocked = blocked();
+    lastPollMs_ = now;
+    for (int memory : other_->poll(in, settings)) {
+        const core::OtherEvent& e = settings.OtherEvents[memory];
+        runs_.queue(EventRuns::Source::Other, memory, e.texts[events::otherevent::ProfileName],
+                    e.texts[events::otherevent::ButtonCaption]);
+    }
+    const std::optional<int64_t> next = in.blocked && settings.OtherEventsOn ? std::optional<int64_t>(kBlockedRetryMs)
+                                                                            : other_->nextChangeIn(in, settings);
+    if (next)
+        otherTimer_.start(static_cast<int>(std::clamp<int64_t>(*next, 1, 24 * 3600 * 1000)));
+    else
+        otherTimer_.stop();
+}
 
 }  // namespace app

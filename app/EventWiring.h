@@ -1,9 +1,14 @@
 #pragma once
-// Connects the keyboard events to the GUI program: a fired memory runs its button by name
-// into the window that has the focus; the watch follows every configuration read.
+// Connects the keyboard, window and other events to the GUI program: each follows what
+// the desktop reports (keys, the window in front and its title, the window list, the
+// clipboard, the network) and hands the memories that fire to one queue of button runs.
+// Only the time-based other events use a timer, set to the moment they can next change.
+#include "app/EventRuns.h"
+
+#include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace core {
 struct Session;
@@ -13,27 +18,47 @@ class MacroEngine;
 }
 namespace platform {
 class Desktop;
+class Watch;
 }
 namespace events {
 class KeyEventWatcher;
+class NetworkState;
+class OtherEventPoll;
+class WindowEventWatcher;
 }
 
 namespace app {
 
 class EventWiring {
 public:
-    EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop);
+    // `ownCaptions`: the title prefixes of the program's own panels.
+    EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop,
+                std::function<QStringList()> ownCaptions);
     ~EventWiring();
 
+    // After the other-event window's OK: every other event may fire again.
+    void resetOtherEvents();
+    // For the other-event window: why the network kinds cannot fire ("" when they can).
+    QString networkNote() const;
+    // One round of the other events now (public so tests need not wait).
+    void pollOtherEvents();
+
 private:
-    void runPending();
+    bool blocked() const;
+    void settingsChanged();
 
     core::Session& session_;
     engine::MacroEngine& engine_;
     platform::Desktop& desktop_;
-    std::vector<int> pending_;  // fired memories not run yet, in order
-    bool running_ = false;
+    EventRuns runs_;
     std::unique_ptr<events::KeyEventWatcher> keys_;
+    std::unique_ptr<events::WindowEventWatcher> windows_;
+    std::unique_ptr<events::OtherEventPoll> other_;
+    std::unique_ptr<events::NetworkState> network_;
+    std::unique_ptr<platform::Watch> changes_;
+    QTimer otherTimer_;
+    int64_t startMs_ = 0;     // the program's start, for "the program has run"
+    int64_t lastPollMs_ = 0;  // the previous round of the other events
     std::function<void()> panelRefresh_;  // the panel's own hook, called first
 };
 

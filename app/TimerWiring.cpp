@@ -25,6 +25,12 @@ TimerWiring::TimerWiring(core::Session& session, engine::MacroEngine& engine, pl
     timer_.start();
 }
 
+void TimerWiring::restart()
+{
+    poll_.restart();
+    timer_.start();
+}
+
 bool TimerWiring::blocked()
 {
     const engine::PanelControl& control = engine_.control();

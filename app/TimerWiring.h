@@ -28,6 +28,13 @@ public:
     // Whether the poll timer still runs: it ends itself when timer events are off.
     bool polling() const { return timer_.isActive(); }
     const events::TimerEvents& memories() const { return events_; }
+    // The timer editor edits the memories in place.
+    events::TimerEvents& memories() { return events_; }
+    void requestYearAdjust() { poll_.requestYearAdjust(); }
+    // After the editor's OK: the poll runs again and its next tick only fills the due table.
+    void restart();
+    // The switch alone: the poll stops itself at its next tick; nothing is written.
+    void switchOff() { events_.TimerEventsOn = false; }
 
 private:
     void handle(const events::TimerFiring& firing);

@@ -1,5 +1,6 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "app/EventWindows.h"
 #include "app/EventWiring.h"
 #include "app/SettingsWindows.h"
 #include "app/TimerWiring.h"
@@ -95,7 +96,8 @@ int main(int argc, char* argv[])
     engine.control().editorOpen = [&editor] { return editor.window() != nullptr; };
     app::SettingsWindows settingsWindows(session, engine, panel);
     panel.load();
-    app::EventWiring eventWiring(session, engine, desktop);
+    app::EventWiring eventWiring(session, engine, desktop, [&panel] { return QStringList{panel.windowTitle()}; });
     app::TimerWiring timerWiring(session, engine, desktop);
+    app::EventWindows eventWindows(session, engine, panel, timerWiring, eventWiring);
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Keyboard-event figures on a virtual display: the CPU of the program while the events
-# are on and nothing happens (10 s), the time from a global key press until the first
+# are on and nothing happens (60 s), the time from a global key press until the first
 # key of its button reaches the focused window, and how many of 100 taps of 20 ms run
 # the button. One xdotool reads its commands from a pipe, so its own start-up is not in
 # the figures.
@@ -25,7 +25,7 @@ started=$WORK/started.txt
 e2e_make_home "$home" Hi "{/CLIP.TXT.APPEND $started}h" ""
 hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-# idle WHAT: starts the program, measures 20 s of nothing happening; leaves it running.
+# idle WHAT: starts the program, measures 60 s of nothing happening; leaves it running.
 idle() {
   TIPPOMATIC_HOME=$home e2e_spawn tippomatic "$gui"
   pid=$E2E_LAST_PID
@@ -33,13 +33,24 @@ idle() {
   e2e_activate "$box"
   sleep 2
   local t0 t1
-  t0=$(ticks); sleep 20; t1=$(ticks)
-  echo "idle 20 s, $1: $((t1 - t0)) CPU ticks of 1/$hz s ($(awk -v t=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * t / hz / 20}') % of one core)"
+  t0=$(ticks); sleep 60; t1=$(ticks)
+  echo "idle 60 s, $1: $((t1 - t0)) CPU ticks of 1/$hz s ($(awk -v t=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.3f", 100 * t / hz / 60}') % of one core)"
 }
 idle "the events off (the panel alone)"
 kill "$pid"; wait "$pid" 2>/dev/null
-keyevents_write "$home" 1=E2E,Hi,0,120  # F9
-idle "the events on, one memory armed"
+# Twenty key memories armed (F9 plainly, the others with Ctrl+Alt), and the timer
+# events on with ten daily memories far from now.
+memories=(1=E2E,Hi,0,120)
+for n in $(seq 2 20); do memories+=("$n=E2E,Hi,6,$((64 + n))"); done
+keyevents_write "$home" "${memories[@]}"
+{
+  printf '%s\r\n' "TP v1.0" "1" "0"
+  for n in $(seq 1 10); do
+    printf '%s\r\n' "E2E" "Hi" ""
+    printf '%s\r\n' 1 0 0 0 0 1 1 1 3 "$n" 0 1 1 1 1 1 1 1 0 0 0
+  done
+} >"$home/Profiles/Timer.dat"
+idle "timer and keyboard events on, twenty key memories and ten timer memories armed"
 
 python3 - "$WORK/box.txt" "$started" <<'PY'
 import os, subprocess, sys, time
@@ -84,4 +95,4 @@ keys.stdin.close()
 keys.wait()
 PY
 kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null || true  # it ends by our signal

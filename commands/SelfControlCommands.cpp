@@ -53,6 +53,13 @@ const PanelCommand kPanelCommands[] = {
     {"ME.MENU.SWITCH", PanelAction::MenuBarSwitch, false, true},
     {"ME.POP.LANGUAGE", PanelAction::LanguageMenu, false, true},
     {"ME.POP.USERAPP", PanelAction::UserAppMenu, false, true},
+    {"ME.TIMER", PanelAction::TimerEvents, true, false},
+    {"ME.EVENT.TIME", PanelAction::TimerEvents, true, false},
+    {"ME.EVENT.TIME.OFF", PanelAction::TimerEventsOff, false, false},
+    {"ME.EVENT.KEYS", PanelAction::KeyboardEvents, true, false},
+    {"ME.EVENT.WIN", PanelAction::WindowEvents, true, false},
+    {"ME.EVENT.OTHER", PanelAction::OtherEvents, true, false},
+    {"ME.MOUSEHIDE", PanelAction::HideAtMouse, true, false},
 };
 
 // The popup menus of the tray menu's groups, by menu mode.

@@ -32,6 +32,7 @@ enum class PanelAction {
     // Windows of later stages: whoever builds them provides them.
     HideAtMouse,
     TimerEvents,
+    TimerEventsOff,         // the switch only; nothing is written
     KeyboardEvents,
     WindowEvents,
     OtherEvents,

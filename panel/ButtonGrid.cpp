@@ -24,7 +24,7 @@ QLine toPixels(const QLine& twips) { return QLine(twips.p1() / kTwipsPerPixel, t
 ButtonGrid::ButtonGrid(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
+    setMouseTracking(true);  // movements over the buttons drive the hover highlight and title
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);  // the buttons' own pointer
 }
@@ -36,6 +36,7 @@ void ButtonGrid::setMatrix(const MatrixLayout& layout, std::array<ButtonLook, co
     looks_ = std::move(looks);
     graphics_ = graphics;
     feedback_.clear();
+    highlighted_ = -1;
     setFont(font);
     setFixedSize(sizeHint());
     update();
@@ -56,6 +57,15 @@ void ButtonGrid::setFeedback(int button, const QColor& colour)
     else
         feedback_.remove(button);
     update(buttonRectPixels(button));
+}
+
+void ButtonGrid::setHighlighted(int button)
+{
+    if (button == highlighted_)
+        return;
+    update(buttonRectPixels(highlighted_));
+    highlighted_ = button >= 0 && button < core::kButtonCount ? button : -1;
+    update(buttonRectPixels(highlighted_));
 }
 
 void ButtonGrid::clearFeedback()
@@ -83,12 +93,12 @@ void ButtonGrid::paintButton(QPainter& painter, int b) const
 {
     const ButtonLook& look = looks_[b];
     const QRect r = buttonRectPixels(b);
-    const QColor background = feedback_.value(b, look.background);
-    if (look.picture.isNull() || feedback_.contains(b))
-        painter.fillRect(r, background);
-    else
-        painter.fillRect(r, graphics_);
-    if (!look.picture.isNull()) {
+    // Highlighted: opaque, even over a picture, with background and text exchanged.
+    const bool swapped = b == highlighted_ && !feedback_.contains(b);
+    const QColor background = swapped ? look.text : feedback_.value(b, look.background);
+    const bool opaque = look.picture.isNull() || feedback_.contains(b) || swapped;
+    painter.fillRect(r, opaque ? background : graphics_);
+    if (!look.picture.isNull() && !swapped) {
         // Unscaled, shrunk to fit, centred and standing on the bottom edge.
         QSize size = look.picture.size();
         if (size.width() > r.width())
@@ -99,7 +109,7 @@ void ButtonGrid::paintButton(QPainter& painter, int b) const
         painter.drawPixmap(target, look.picture);
     }
     if (!look.caption.isEmpty()) {
-        painter.setPen(look.text);
+        painter.setPen(swapped ? look.background : look.text);
         const QRect textRect = r.adjusted(2, 1, -3, -2);
         painter.drawText(textRect, (look.leftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter | Qt::TextSingleLine,
                          look.caption);
@@ -148,6 +158,8 @@ void ButtonGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void ButtonGrid::mouseMoveEvent(QMouseEvent* event)
 {
+    if (const int b = buttonAt(event->position().toPoint()); b >= 0)
+        emit hovered(b);
     // In arrange mode a pressed button can be dragged onto another one.
     if (!arrangeMode_ || pressedButton_ < 0 || !(event->buttons() & Qt::LeftButton)
         || (event->position().toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance())

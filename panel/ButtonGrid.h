@@ -36,6 +36,9 @@ public:
     // Press feedback colour (invalid: the button's own colour).
     void setFeedback(int button, const QColor& colour);
     void clearFeedback();
+    // The hover highlight: that button drawn with its colours exchanged (-1 none).
+    void setHighlighted(int button);
+    int highlighted() const { return highlighted_; }
     int buttonAt(const QPoint& pixel) const;
     void setArrangeMode(bool on) { arrangeMode_ = on; }
     QRect buttonRectPixels(int button) const;
@@ -47,6 +50,8 @@ signals:
     void dropped(int button, const QMimeData* data);
     // In arrange mode a button dragged onto another one.
     void rearranged(int from, int to);
+    // The pointer moved over a button (every movement, not only the first).
+    void hovered(int button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +73,7 @@ private:
     int pressedButton_ = -1;
     QPoint pressPosition_;
     bool arrangeMode_ = false;
+    int highlighted_ = -1;
 };
 
 }  // namespace panel

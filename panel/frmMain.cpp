@@ -31,7 +31,7 @@ namespace {
 
 QColor toColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-constexpr int kTrackingMs = 50;
+constexpr int kEngineTickMs = 50;  // message sequences and delayed actions of runs
 constexpr int kHoldMs = 750;
 constexpr int kFocusReturnMs = 100;
 constexpr int kFlashMs = 250;
@@ -74,8 +74,8 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
         flashOn_ = !flashOn_;
         grid_->setFeedback(session_.run.currentButton, flashOn_ ? kFlashColour : QColor());
     });
-    tickTimer_.setInterval(kTrackingMs);
-    connect(&tickTimer_, &QTimer::timeout, this, &frmMain::onTick);
+    engineTimer_.setInterval(kEngineTickMs);
+    connect(&engineTimer_, &QTimer::timeout, this, &frmMain::tickEngine);
 
     auto& hooks = engine_.panel();
     hooks.isOwnWindow = [this](platform::WindowId w) { return isOwnWindow(w); };
@@ -96,8 +96,10 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
             setFlashing(true);  // the editor is open: show again which button it edits
         else if (hideAfterClick_)
             hideToTray();
+        startEngineTimer();  // the run may have left a message sequence or a later action
     };
     installSelfControl();
+    installReactions();
 }
 
 frmMain::~frmMain()
@@ -117,7 +119,7 @@ bool frmMain::isOwnWindow(platform::WindowId window) const
 
 void frmMain::load()
 {
-    onTick();  // the window in front before the panel appears is the start click's target
+    watchDesktop(true);  // the window in front before the panel appears is the start click's target
     if (!session_.run.EndUserMode)
         buildTray();
     autoExecuteProfile_ = 0;
@@ -125,7 +127,6 @@ void frmMain::load()
     MakeMatrix();
     show();
     MakeMatrix();  // the frame is known once shown
-    tickTimer_.start();
     startClick();
     // The start mode, once the panel is on screen.
     QTimer::singleShot(50, this, [this] {
@@ -142,7 +143,8 @@ void frmMain::load()
 
 void frmMain::unloadPanel()
 {
-    tickTimer_.stop();
+    watchDesktop(false);
+    engineTimer_.stop();
     holdTimer_.stop();
     focusReturnTimer_.stop();
     if (session_.run.Borderless && mirror.unload) {
@@ -159,12 +161,12 @@ void frmMain::unloadPanel()
 
 void frmMain::showPanel()
 {
-    onTick();
+    watchDesktop(true);
     buildUserAppMenu();
     MakeMatrix();
     showNormal();
     MakeMatrix();
-    tickTimer_.start();
+    startEngineTimer();
 }
 
 ButtonLook frmMain::buttonLook(int b) const
@@ -266,24 +268,6 @@ void frmMain::switchProfile(int profile)
     session_.run.currentProfile = profile;
     engine_.control().profileChanged = true;  // a nested button call then stays here
     MakeMatrix();
-}
-
-void frmMain::onTick()
-{
-    const auto own = [this](platform::WindowId w) { return isOwnWindow(w); };
-    // The clipboard is read only when it has changed (asking for its text is a round trip
-    // to the owning program).
-    if (session_.store.settings.ClipboardHistoryScan == 1 && desktop_.clipboardSequence() != clipboardSeen_) {
-        clipboardSeen_ = desktop_.clipboardSequence();
-        clipboardHistory_.observe(desktop_.clipboardText());
-    }
-    history_.observe(desktop_.foregroundWindow(), own);
-    if (isVisible() && !isMinimized() && !session_.run.Borderless && !session_.store.settings.EdgeHideFollow) {
-        const QPoint at = (frameGeometry().topLeft() - (screen() ? screen()->geometry().topLeft() : QPoint())) * kTwipsPerPixel;
-        auto& last = session_.store.profiles[session_.run.currentProfile].LastPosition;
-        last = {at.y(), at.x()};
-    }
-    engine_.tick();
 }
 
 void frmMain::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 // The panel window: the button matrix of the current profile, always on top; clicks
 // run the button's macro into the window used before; the tray icon and its menu.
 #include "panel/ButtonGrid.h"
+#include "panel/EdgeHide.h"
 #include "panel/ForegroundHistory.h"
 #include "panel/PanelMenus.h"
 #include "platform/Desktop.h"
@@ -70,7 +71,8 @@ public:
     // 4 profiles with the separators, the editors and Quit).
     void showTrayMenu(int mode);
     void refreshCheckMarks();
-    // The numbered shortcuts: 116 previous profile, 117 next, 122 the activator message.
+    // The numbered shortcuts: 116 previous profile, 117 next, 122 the activator message,
+    // 123 the preferences (argument 1: the edge-hide window).
     void shortcutOperation(int number, int argument = 0);
     void setMenuBarOn(bool on);
     void ActLastWin();
@@ -82,11 +84,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
     void onReleased(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
-    void onTick();
+    // The window in front and the clipboard, followed as the desktop reports changes.
+    void watchDesktop(bool on);
+    bool watchingDesktop() const { return desktopWatch_ != nullptr; }
+    void observeDesktop();
+    void rememberPosition();
+    // Runs the engine's timers while it has any.
+    void startEngineTimer();
+    void tickEngine();
     void buildTray();
     void buildMenus();
     void refreshTray();
@@ -155,6 +165,15 @@ public:
         std::function<void()> profileCenter;
         std::function<void()> fkeys;  // the function-key window
     } settingsWindows;
+    // The event windows, provided by their windows. The timer switch lives with the timer
+    // memories, not in the configuration: `timerOn` tells it for the check mark.
+    struct EventWindowHooks {
+        std::function<void()> timer;
+        std::function<void()> keyboard;
+        std::function<void()> windows;
+        std::function<void()> other;
+        std::function<bool()> timerOn;
+    } eventWindows;
     // Opens the button editor (unless the configuration is locked); `firstButton` starts
     // on button 0, as the menus do.
     void openEditor(bool firstButton = false);
@@ -186,6 +205,35 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Automatic reactions (frmMainReactions.cpp): the profile switch by the window in
+    // front, the hover highlight and title, the edge hide.
+public:
+    // The window in front or its title changed: the automatic profile switch and hide.
+    // Runs after the window events of the same change.
+    void foregroundChanged();
+    // The edge-hide window (modal); its OK stores and writes the configuration.
+    void showEdgeHideDialog();
+    bool autoHidden() const { return autoHidden_; }
+
+protected:
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void installReactions();
+    void hoverButton(int button);
+    void setCaption(const QString& caption);  // unless another display owns the title
+    void restoreCaption();                    // the profile name
+    bool ownWindowInFront(platform::WindowId window) const;
+    // Follows the pointer only while the edge hide is on and the desktop is watched.
+    void updateEdgeWatch();
+    void edgeTouch(QPoint pixels, bool leftButtonDown);
+    bool autoHidden_ = false;  // the automatic hide put the panel away
+    QString lastCheckedTitle_;
+    QTimer titleRestoreTimer_;
+    std::unique_ptr<platform::Watch> pointerWatch_;
+    std::unique_ptr<platform::InputWatch> clickWatch_;
+    EdgeTrigger edgeTrigger_;
+
 private:
     void startClick();
 
@@ -193,7 +241,9 @@ private:
     platform::Desktop& desktop_;
     engine::MacroEngine& engine_;
     ButtonGrid* grid_ = nullptr;
-    QTimer tickTimer_;
+    QTimer engineTimer_;
+    std::unique_ptr<platform::Watch> desktopWatch_;
+    bool watchAtRest_ = false;  // setAway stopped the watch
     QTimer holdTimer_;
     QTimer focusReturnTimer_;
     QTimer flashTimer_;

@@ -35,9 +35,7 @@ void frmMain::setFlashing(bool on)
 
 void frmMain::setEditingPointer(bool on) { grid_->setCursor(on ? Qt::CrossCursor : Qt::PointingHandCursor); }
 
-void frmMain::stopWindowCheck() { tickTimer_.stop(); }
 
-void frmMain::restartWindowCheck() { tickTimer_.start(); }
 
 void frmMain::setAway(bool away)
 {
@@ -46,7 +44,10 @@ void frmMain::setAway(bool away)
     if (away) {
         awayFrom_ = pos();
         timersAtRest_.clear();
-        for (QTimer* timer : {&tickTimer_, &holdTimer_, &focusReturnTimer_, &flashTimer_}) {
+        // Nothing the user does meanwhile (the recorder watches it) is the panel's business.
+        watchAtRest_ = watchingDesktop();
+        watchDesktop(false);
+        for (QTimer* timer : {&engineTimer_, &holdTimer_, &focusReturnTimer_, &flashTimer_}) {
             if (timer->isActive()) {
                 timer->stop();
                 timersAtRest_.push_back(timer);
@@ -60,6 +61,8 @@ void frmMain::setAway(bool away)
         for (QTimer* timer : timersAtRest_)
             timer->start();
         timersAtRest_.clear();
+        if (watchAtRest_)
+            watchDesktop(true);
     }
 }
 

@@ -199,11 +199,11 @@ void frmMain::refreshCheckMarks()
         trayProfileActions_[p]->setChecked(p == checkedProfile);
         barProfileActions_[p]->setChecked(p == checkedProfile);
     }
-    set(MenuEntry::HideAtMouse, s.EdgeHideOn != 0, false);
-    set(MenuEntry::TimerEvents, false, false);
-    set(MenuEntry::KeyboardEvents, s.KeyEventsOn, false);
-    set(MenuEntry::WindowEvents, s.WindowEventsOn, false);
-    set(MenuEntry::OtherEvents, s.OtherEventsOn, false);
+    set(MenuEntry::HideAtMouse, s.EdgeHideOn != 0, true);
+    set(MenuEntry::TimerEvents, eventWindows.timerOn && eventWindows.timerOn(), static_cast<bool>(eventWindows.timer));
+    set(MenuEntry::KeyboardEvents, s.KeyEventsOn, static_cast<bool>(eventWindows.keyboard));
+    set(MenuEntry::WindowEvents, s.WindowEventsOn, static_cast<bool>(eventWindows.windows));
+    set(MenuEntry::OtherEvents, s.OtherEventsOn, static_cast<bool>(eventWindows.other));
     set(MenuEntry::CryptPassword, !engine_.scrambler().hasPassword(), true);
     set(MenuEntry::FreezeOnScreen, freezeOnScreen_, s.AutoSwitch != 0);
     set(MenuEntry::FreezeInSystray, freezeInSystray_, s.AutoSwitch != 0 && s.AutoHide != 0);
@@ -316,6 +316,11 @@ void frmMain::onMenu(MenuEntry entry)
     case MenuEntry::EditProfile: openSettingsWindow(settingsWindows.profileSettings); break;
     case MenuEntry::ProfileCenter: openSettingsWindow(settingsWindows.profileCenter); break;
     case MenuEntry::FKeys: openSettingsWindow(settingsWindows.fkeys); break;
+    case MenuEntry::HideAtMouse: showEdgeHideDialog(); break;
+    case MenuEntry::TimerEvents: openSettingsWindow(eventWindows.timer); break;
+    case MenuEntry::KeyboardEvents: openSettingsWindow(eventWindows.keyboard); break;
+    case MenuEntry::WindowEvents: openSettingsWindow(eventWindows.windows); break;
+    case MenuEntry::OtherEvents: openSettingsWindow(eventWindows.other); break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
     case MenuEntry::Minimize: showMinimized(); break;
     case MenuEntry::Open: restorePanel(); break;
@@ -391,7 +396,7 @@ void frmMain::quitNow()
     QApplication::quit();
 }
 
-void frmMain::shortcutOperation(int number, int)
+void frmMain::shortcutOperation(int number, int argument)
 {
     showNormal();
     const int p = session_.run.currentProfile;
@@ -403,7 +408,13 @@ void frmMain::shortcutOperation(int number, int)
                                 QStringLiteral("Option cancelled !\rPlease use an older TP Version if needed !"),
                                 engine::RunUi::Buttons::Ok);
         break;
-    default: break;  // the compact panel and preferences come with their windows
+    case 123:
+        if (argument == 1)
+            showEdgeHideDialog();
+        else
+            openSettingsWindow(settingsWindows.preferences);  // as its menu entry
+        break;
+    default: break;  // the compact panel comes with its window
     }
 }
 

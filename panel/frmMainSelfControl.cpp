@@ -123,7 +123,7 @@ void frmMain::uninstallSelfControl()
                                PanelAction::ClipHistory, PanelAction::RestoreIfMinimized, PanelAction::MenuBarSwitch,
                                PanelAction::MenuBarOn, PanelAction::LanguageMenu, PanelAction::UserAppMenu,
                                PanelAction::QuickMenu, PanelAction::RefreshMenus, PanelAction::RebuildLanguageMenu,
-                               PanelAction::Activate})
+                               PanelAction::Activate, PanelAction::HideAtMouse})
         control.actions.remove(action);
     control.clickButton = nullptr;
     control.rebuildMatrix = nullptr;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +50,20 @@ constexpr int kFirstBackendKey = 0x100;
 constexpr int kVkLeftButton = 1;
 constexpr int kVkRightButton = 2;
 constexpr int kVkMiddleButton = 4;
+
+// What changed on the desktop, reported after the fact.
+struct DesktopChange {
+    enum class Kind {
+        Foreground,       // another window (or none) is in front
+        ForegroundTitle,  // the window in front changed its title
+        WindowList,       // a top-level window appeared or went away
+        Clipboard,        // the clipboard has a new content
+    };
+    Kind kind = Kind::Foreground;
+    WindowId window = 0;  // the window in front, for Foreground and ForegroundTitle
+    bool operator==(const DesktopChange&) const = default;
+};
+using ChangeHandler = std::function<void(const DesktopChange&)>;
 
 class Desktop {
 public:
@@ -98,6 +113,18 @@ public:
     // the handler (the program's own sent keys included) until the returned watch is
     // destroyed. nullptr when the display cannot report input.
     virtual std::unique_ptr<InputWatch> watchInput(InputHandler handler) = 0;
+    // How long no key, button or pointer movement came from the user (milliseconds).
+    virtual int64_t idleMilliseconds() = 0;
+
+    // Every movement of the pointer (screen pixels), the program's own included, reaches
+    // the handler until the returned watch is destroyed; a burst of movements may come as
+    // its last position. Nothing is spent while the pointer rests.
+    virtual std::unique_ptr<Watch> watchPointer(std::function<void(QPoint)> handler) = 0;
+
+    // Desktop changes reach the handler once they are complete (from the event loop on a
+    // real display) until the returned watch is destroyed. Nothing is polled: while no
+    // one watches, nothing is spent.
+    virtual std::unique_ptr<Watch> watchChanges(ChangeHandler handler) = 0;
 
     // Clipboard.
     virtual QString clipboardText() = 0;

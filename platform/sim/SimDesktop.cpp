@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace platform::sim {
 
@@ -31,7 +32,12 @@ std::vector<WindowInfo> SimDesktop::topLevelWindows()
     return list;
 }
 
-bool SimDesktop::ForceFore(WindowId window) { return windows_.activate(window); }
+bool SimDesktop::ForceFore(WindowId window)
+{
+    const bool done = windows_.activate(window);
+    reportChanges();
+    return done;
+}
 
 std::optional<QRect> SimDesktop::windowRect(WindowId window)
 {
@@ -52,7 +58,12 @@ bool SimDesktop::moveResizeWindow(WindowId window, const QRect& rect)
 
 bool SimDesktop::setZOrder(WindowId window, ZOrder order) { return windows_.setZOrder(window, order); }
 
-bool SimDesktop::setShowState(WindowId window, ShowState state) { return windows_.setShowState(window, state); }
+bool SimDesktop::setShowState(WindowId window, ShowState state)
+{
+    const bool done = windows_.setShowState(window, state);
+    reportChanges();
+    return done;
+}
 
 ShowState SimDesktop::showState(WindowId window)
 {
@@ -113,9 +124,13 @@ void SimDesktop::playInput(InputEvent event)
         event.position = pointer_;
     } else {
         keyboard_.setDown(event.vk, event.down);
+        const bool moved = pointer_ != event.position;
         pointer_ = event.position;  // the user's own move: not one of the program's
+        if (moved)
+            pointerWatchers_.deliver(pointer_);
     }
     event.timeMs = clock_.now();
+    lastInputMs_ = event.timeMs;
     inputWatchers_.deliver(event);
 }
 
@@ -125,6 +140,47 @@ void SimDesktop::scheduleInput(int64_t delayMs, const InputEvent& event)
 }
 
 std::unique_ptr<InputWatch> SimDesktop::watchInput(InputHandler handler) { return inputWatchers_.add(std::move(handler)); }
+
+int64_t SimDesktop::idleMilliseconds() { return clock_.now() - lastInputMs_; }
+
+// ---- Changes ----
+
+std::unique_ptr<Watch> SimDesktop::watchChanges(ChangeHandler handler)
+{
+    if (changeWatchers_.empty())
+        reported_ = snapshot();  // what the new watcher starts from
+    return changeWatchers_.add(std::move(handler));
+}
+
+SimDesktop::Snapshot SimDesktop::snapshot() const
+{
+    Snapshot now;
+    now.foreground = windows_.foreground();
+    if (const SimWindow* w = windows_.find(now.foreground))
+        now.title = w->title;
+    now.windows = windows_.stackingOrder();
+    std::sort(now.windows.begin(), now.windows.end());
+    now.clipboard = clipboard_.sequence();
+    return now;
+}
+
+// Compares with what was reported last, as a real display's events tell what changed.
+void SimDesktop::reportChanges()
+{
+    if (changeWatchers_.empty())
+        return;
+    const Snapshot now = snapshot();
+    const Snapshot before = std::exchange(reported_, now);
+    using Kind = DesktopChange::Kind;
+    if (now.windows != before.windows)
+        changeWatchers_.deliver({Kind::WindowList, now.foreground});
+    if (now.foreground != before.foreground)
+        changeWatchers_.deliver({Kind::Foreground, now.foreground});
+    else if (now.title != before.title)
+        changeWatchers_.deliver({Kind::ForegroundTitle, now.foreground});
+    if (now.clipboard != before.clipboard)
+        changeWatchers_.deliver({Kind::Clipboard, 0});
+}
 
 // The key state changes before the editor sees the key, so a Shift press is already
 // down when the next letter arrives.
@@ -145,6 +201,19 @@ void SimDesktop::setPointerPosition(const QPoint& position)
 {
     pointer_ = position;
     pointerMoves_.push_back(position);
+    pointerWatchers_.deliver(position);
+}
+
+void SimDesktop::movePointerAsUser(QPoint position)
+{
+    pointer_ = position;
+    lastInputMs_ = clock_.now();
+    pointerWatchers_.deliver(position);
+}
+
+std::unique_ptr<Watch> SimDesktop::watchPointer(std::function<void(QPoint)> handler)
+{
+    return pointerWatchers_.add(std::move(handler));
 }
 
 void SimDesktop::mouseButtonEvent(int button, bool down)
@@ -161,12 +230,28 @@ void SimDesktop::mouseButtonEvent(int button, bool down)
 // ---- Clipboard ----
 
 QString SimDesktop::clipboardText() { return clipboard_.text(); }
-void SimDesktop::setClipboardText(const QString& text) { clipboard_.setText(text); }
+void SimDesktop::setClipboardText(const QString& text)
+{
+    clipboard_.setText(text);
+    reportChanges();
+}
 QString SimDesktop::clipboardRichText() { return clipboard_.richText(); }
-void SimDesktop::setClipboardRichText(const QString& rtf, const QString& plainText) { clipboard_.setRichText(rtf, plainText); }
+void SimDesktop::setClipboardRichText(const QString& rtf, const QString& plainText)
+{
+    clipboard_.setRichText(rtf, plainText);
+    reportChanges();
+}
 QImage SimDesktop::clipboardImage() { return clipboard_.image(); }
-void SimDesktop::setClipboardImage(const QImage& image) { clipboard_.setImage(image); }
-void SimDesktop::clearClipboard() { clipboard_.clear(); }
+void SimDesktop::setClipboardImage(const QImage& image)
+{
+    clipboard_.setImage(image);
+    reportChanges();
+}
+void SimDesktop::clearClipboard()
+{
+    clipboard_.clear();
+    reportChanges();
+}
 uint64_t SimDesktop::clipboardSequence() { return clipboard_.sequence(); }
 
 // ---- Programs, sound, time ----
@@ -234,17 +319,32 @@ void SimDesktop::setWallClock(const QDateTime& now)
 
 // ---- Test set-up ----
 
-WindowId SimDesktop::addWindow(const QString& title, const QRect& rect) { return windows_.add(title, rect); }
+WindowId SimDesktop::addWindow(const QString& title, const QRect& rect)
+{
+    const WindowId window = windows_.add(title, rect);
+    reportChanges();
+    return window;
+}
 
-bool SimDesktop::closeWindow(WindowId window) { return windows_.close(window); }
+bool SimDesktop::closeWindow(WindowId window)
+{
+    const bool done = windows_.close(window);
+    reportChanges();
+    return done;
+}
 
 void SimDesktop::setWindowTitle(WindowId window, const QString& title)
 {
     if (SimWindow* w = windows_.find(window))
         w->title = title;
+    reportChanges();
 }
 
-void SimDesktop::setForeground(WindowId window) { windows_.setForeground(window); }
+void SimDesktop::setForeground(WindowId window)
+{
+    windows_.setForeground(window);
+    reportChanges();
+}
 
 void SimDesktop::setRefusesActivation(WindowId window, bool refuses)
 {

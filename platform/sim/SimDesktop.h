@@ -53,6 +53,12 @@ public:
     // Sees the user's input (playInput) and, as a real display does, the keys and
     // buttons the program sends itself.
     std::unique_ptr<InputWatch> watchInput(InputHandler handler) override;
+    // Since the last playInput (or the desktop's start).
+    int64_t idleMilliseconds() override;
+    // Reported at the end of the call that made the change (the test's or the program's).
+    std::unique_ptr<Watch> watchChanges(ChangeHandler handler) override;
+    // The program's moves and the user's (playInput, movePointerAsUser).
+    std::unique_ptr<Watch> watchPointer(std::function<void(QPoint)> handler) override;
 
     // Clipboard.
     QString clipboardText() override;
@@ -104,6 +110,9 @@ public:
     // stamped with the current time. Sided modifiers reach them as Shift, Ctrl, Alt;
     // the event's keycode, when 0, becomes the key as played.
     void playInput(InputEvent event);
+    // The user moves the mouse: the pointer and its watchers follow, and the idle time
+    // starts again.
+    void movePointerAsUser(QPoint position);
     // A scripted input list: the same, `delayMs` from now, when the clock gets there.
     void scheduleInput(int64_t delayMs, const InputEvent& event);
     void setSpareKeyCount(int count) { keyboard_.setSpareKeyCount(count); }
@@ -143,6 +152,14 @@ public:
 
 private:
     void changeKey(int key, bool down);
+    struct Snapshot {
+        WindowId foreground = 0;
+        QString title;
+        std::vector<WindowId> windows;  // sorted
+        uint64_t clipboard = 0;
+    };
+    Snapshot snapshot() const;
+    void reportChanges();
 
     SimWindows windows_;
     SimKeyboard keyboard_;
@@ -168,6 +185,10 @@ private:
     uint64_t clipboardFetches_ = 0;
     int beeps_ = 0;
     InputWatchers inputWatchers_;
+    int64_t lastInputMs_ = kStartMs;
+    Watchers<DesktopChange> changeWatchers_;
+    Watchers<QPoint> pointerWatchers_;
+    Snapshot reported_;
 };
 
 }  // namespace platform::sim

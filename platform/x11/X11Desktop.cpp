@@ -94,7 +94,7 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
     XkbSelectEventDetails(d->display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
     // Other programs taking the clipboard count as changes too.
     if (QClipboard* cb = clipboard())
-        QObject::connect(cb, &QClipboard::dataChanged, d->clipboardWatch.get(), [this] { ++d->clipboardSequence; });
+        QObject::connect(cb, &QClipboard::dataChanged, d->clipboardWatch.get(), [this] { clipboardChanged(); });
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(releaseAllAtExit); });
     ClipboardFetchCounter::instance().install();

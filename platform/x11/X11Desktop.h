@@ -40,6 +40,9 @@ public:
     void mouseButtonEvent(int button, bool down) override;
     // XInput2 raw events on a connection of the monitor's own; needs a Qt event loop.
     std::unique_ptr<InputWatch> watchInput(InputHandler handler) override;
+    int64_t idleMilliseconds() override;  // the screen saver's idle time
+    std::unique_ptr<Watch> watchChanges(ChangeHandler handler) override;
+    std::unique_ptr<Watch> watchPointer(std::function<void(QPoint)> handler) override;
 
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
@@ -70,6 +73,8 @@ public:
     struct Private;
 
 private:
+    void clipboardChanged();  // by us or another program
+
     std::unique_ptr<Private> d;
 };
 

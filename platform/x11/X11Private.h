@@ -2,7 +2,9 @@
 // Inside the X11 back end only: the connection and the keyboard state. Qt headers come
 // before the X headers, whose macros clash with Qt names.
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11ChangeMonitor.h"
 #include "platform/x11/X11InputMonitor.h"
+#include "platform/x11/X11PointerMonitor.h"
 
 #include <QHash>
 #include <QObject>
@@ -126,6 +128,11 @@ struct platform::x11::X11Desktop::Private {
     // come first so the monitor, which delivers to them, is destroyed before them.
     InputWatchers inputWatchers;
     std::unique_ptr<X11InputMonitor> inputMonitor;
+    Watchers<DesktopChange> changeWatchers;  // the same order for the change monitor
+    std::unique_ptr<X11ChangeMonitor> changeMonitor;
+    bool clipboardReportQueued = false;
+    Watchers<QPoint> pointerWatchers;
+    std::unique_ptr<X11PointerMonitor> pointerMonitor;
     std::set<unsigned int> pressedButtons;  // mouse buttons we pressed and have not released
 
     std::optional<QRect> requestGeometry(X11Desktop& desktop, Window window, const QRect& rect);

@@ -363,17 +363,23 @@ TEST(SelfControl, ControlIdWindowsOpenWhenProvided)
 {
     SelfRun f;
     QList<engine::PanelAction> opened;
-    for (auto action : {engine::PanelAction::ButtonEditor, engine::PanelAction::Preferences, engine::PanelAction::PreferencesOnly,
-                        engine::PanelAction::TimerEvents})
+    using engine::PanelAction;
+    for (auto action : {PanelAction::ButtonEditor, PanelAction::Preferences, PanelAction::PreferencesOnly,
+                        PanelAction::TimerEvents, PanelAction::TimerEventsOff, PanelAction::KeyboardEvents,
+                        PanelAction::WindowEvents, PanelAction::OtherEvents})
         f.engine.control().actions[action] = [&opened, action] { opened.append(action); };
     bool editorOpen = true;
     f.engine.control().editorOpen = [&editorOpen] { return editorOpen; };
     f.session.run.ArrangeMode = true;
-    for (const char* id : {"8", "7", "12"})
+    for (const char* id : {"8", "7", "12", "45", "46", "49"})
         f.run(QStringLiteral("{/ME.CTRL.ID}"), {QString::fromUtf8(id)});
-    f.run(QStringLiteral("{/ME.PREFS}"));
-    EXPECT_EQ(opened, (QList<engine::PanelAction>{engine::PanelAction::ButtonEditor, engine::PanelAction::PreferencesOnly,
-                                                  engine::PanelAction::TimerEvents, engine::PanelAction::Preferences}));
+    f.run(QStringLiteral("{/ME.PREFS}{/ME.TIMER}{/ME.EVENT.TIME}{/ME.EVENT.TIME.OFF}{/ME.EVENT.KEYS}{/ME.EVENT.WIN}"
+                         "{/ME.EVENT.OTHER}"));
+    EXPECT_EQ(opened, (QList<PanelAction>{PanelAction::ButtonEditor, PanelAction::PreferencesOnly, PanelAction::TimerEvents,
+                                          PanelAction::KeyboardEvents, PanelAction::WindowEvents, PanelAction::OtherEvents,
+                                          PanelAction::Preferences, PanelAction::TimerEvents, PanelAction::TimerEvents,
+                                          PanelAction::TimerEventsOff, PanelAction::KeyboardEvents, PanelAction::WindowEvents,
+                                          PanelAction::OtherEvents}));
     EXPECT_TRUE(f.session.run.ArrangeMode);  // the open editor keeps it
     editorOpen = false;
     f.run(QStringLiteral("{/ME.CTRL.ID}"), {QStringLiteral("72")});
@@ -478,9 +484,7 @@ TEST(SelfControl, EveryMeNameIsBuiltButTheLaterWindows)
 {
     const QSet<QString> later{
         QStringLiteral("ME.PROF.EXPLORER"), QStringLiteral("ME.SURVEY"),
-        QStringLiteral("ME.MOUSEHIDE"),     QStringLiteral("ME.POP.CD"),       QStringLiteral("ME.TIMER"),
-        QStringLiteral("ME.EVENT.TIME"),    QStringLiteral("ME.EVENT.KEYS"),   QStringLiteral("ME.EVENT.WIN"),
-        QStringLiteral("ME.EVENT.OTHER"),   QStringLiteral("ME.EVENT.TIME.OFF"),
+        QStringLiteral("ME.POP.CD"),
     };
     SelfRun f;
     int names = 0;

@@ -4,6 +4,7 @@
 #include "platform/keys/VirtualKeys.h"
 #include "platform/x11/X11Desktop.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
@@ -107,6 +108,66 @@ TEST_F(X11DesktopTest, AShiftPressedByAMacroStaysDownWhileTyping)
         QThread::msleep(20);
     EXPECT_EQ(fileText("FILE_A"), before + QStringLiteral("ABc"));
     EXPECT_FALSE(desktop.isKeyDown(vk::Shift));
+}
+
+// Changes arrive from the event loop, without polling: the window in front, its title,
+// the clipboard; and nothing once the watch is gone.
+TEST_F(X11DesktopTest, DesktopChangesArriveAsEvents)
+{
+    using Kind = platform::DesktopChange::Kind;
+    ASSERT_TRUE(desktop.ForceFore(b));
+    std::vector<platform::DesktopChange> seen;
+    auto watch = desktop.watchChanges([&seen](const platform::DesktopChange& c) { seen.push_back(c); });
+    ASSERT_NE(watch, nullptr);
+    const auto waitFor = [&](Kind kind, platform::WindowId window) {
+        for (int i = 0; i < 200; ++i) {
+            for (const auto& c : seen)
+                if (c.kind == kind && c.window == window)
+                    return true;
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    ASSERT_TRUE(desktop.ForceFore(a));
+    EXPECT_TRUE(waitFor(Kind::Foreground, a));
+    xdotool(QStringLiteral("set_window --name alpha-renamed %1").arg(a));
+    EXPECT_TRUE(waitFor(Kind::ForegroundTitle, a));
+    xdotool(QStringLiteral("set_window --name alpha %1").arg(a));
+    desktop.setClipboardText(QStringLiteral("changed"));
+    EXPECT_TRUE(waitFor(Kind::Clipboard, 0));
+    watch.reset();
+    seen.clear();
+    ASSERT_TRUE(desktop.ForceFore(b));
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(X11DesktopTest, PointerMovementsArriveWithTheirLastPosition)
+{
+    xdotool(QStringLiteral("mousemove 50 50"));
+    QPoint last;
+    auto watch = desktop.watchPointer([&last](QPoint at) { last = at; });
+    ASSERT_NE(watch, nullptr);
+    xdotool(QStringLiteral("mousemove 300 200"));
+    for (int i = 0; i < 200 && last != QPoint(300, 200); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(last, QPoint(300, 200));
+}
+
+TEST_F(X11DesktopTest, IdleTimeFollowsTheUsersInput)
+{
+    xdotool(QStringLiteral("mousemove 10 10"));
+    const int64_t fresh = desktop.idleMilliseconds();
+    QThread::msleep(300);
+    const int64_t later = desktop.idleMilliseconds();
+    EXPECT_LT(fresh, 1000);
+    EXPECT_GE(later, fresh + 200);
 }
 
 }  // namespace

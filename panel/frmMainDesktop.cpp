@@ -1,0 +1,80 @@
+// What the panel follows on the desktop: the window the user works in (the target of
+// a click), the clipboard for its history, its own position, and the engine's timers.
+// All of it is driven by changes; nothing runs while nothing happens.
+#include "panel/frmMain.h"
+
+#include "core/Session.h"
+#include "engine/MacroEngine.h"
+#include "panel/MatrixGeometry.h"
+
+#include <QMoveEvent>
+#include <QScreen>
+
+namespace panel {
+
+void frmMain::observeDesktop()
+{
+    // The clipboard is read only when it has changed (asking for its text is a round trip
+    // to the owning program).
+    if (session_.store.settings.ClipboardHistoryScan == 1 && desktop_.clipboardSequence() != clipboardSeen_) {
+        clipboardSeen_ = desktop_.clipboardSequence();
+        clipboardHistory_.observe(desktop_.clipboardText());
+    }
+    history_.observe(desktop_.foregroundWindow(), [this](platform::WindowId w) { return isOwnWindow(w); });
+}
+
+void frmMain::watchDesktop(bool on)
+{
+    if (!on) {
+        desktopWatch_.reset();
+        updateEdgeWatch();
+        return;
+    }
+    observeDesktop();
+    if (!desktopWatch_) {
+        desktopWatch_ = desktop_.watchChanges([this](const platform::DesktopChange& change) {
+            using Kind = platform::DesktopChange::Kind;
+            if (change.kind == Kind::Foreground || change.kind == Kind::Clipboard)
+                observeDesktop();
+            if (change.kind == Kind::Foreground || change.kind == Kind::ForegroundTitle)
+                foregroundChanged();
+        });
+    }
+    updateEdgeWatch();
+}
+
+void frmMain::stopWindowCheck() { watchDesktop(false); }
+
+void frmMain::restartWindowCheck() { watchDesktop(true); }
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    rememberPosition();
+}
+
+// Where the panel stands is the profile's last position (twips from the screen's corner),
+// except while it is away for the recorder or drawn by the borderless mirror.
+void frmMain::rememberPosition()
+{
+    if (!isVisible() || isMinimized() || awayFrom_ || session_.run.Borderless || session_.store.settings.EdgeHideFollow)
+        return;
+    const QPoint at = (frameGeometry().topLeft() - (screen() ? screen()->geometry().topLeft() : QPoint())) * kTwipsPerPixel;
+    auto& last = session_.store.profiles[session_.run.currentProfile].LastPosition;
+    last = {at.y(), at.x()};
+}
+
+void frmMain::startEngineTimer()
+{
+    if (engine_.timersPending() && !engineTimer_.isActive() && !awayFrom_)
+        engineTimer_.start();
+}
+
+void frmMain::tickEngine()
+{
+    engine_.tick();
+    if (!engine_.timersPending())
+        engineTimer_.stop();
+}
+
+}  // namespace panel
