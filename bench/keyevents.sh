@@ -12,8 +12,7 @@ export TIPPOMATIC_CLI=${TIPPOMATIC_CLI:-$PWD/build/app/tippomatic-cli}
 gui=${TIPPOMATIC_GUI:-$PWD/build/app/tippomatic}
 source tests/e2e/lib.sh
 source tests/e2e/panel_lib.sh
-# The configuration writer of the end-to-end test, kept in one place.
-source <(sed -n '/^keyevents_write() {/,/^}/p' tests/e2e/keyevents_e2e.sh)
+source tests/e2e/events_lib.sh
 e2e_require_binary "$gui" tippomatic
 e2e_require_tools python3 xdotool
 
@@ -42,7 +41,7 @@ kill "$pid"; wait "$pid" 2>/dev/null
 # events on with ten daily memories far from now.
 memories=(1=E2E,Hi,0,120)
 for n in $(seq 2 20); do memories+=("$n=E2E,Hi,6,$((64 + n))"); done
-keyevents_write "$home" "${memories[@]}"
+events_write "$home" keys "${memories[@]}"
 {
   printf '%s\r\n' "TP v1.0" "1" "0"
   for n in $(seq 1 10); do

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace panel {
 
@@ -31,7 +32,8 @@ constexpr EdgePlace kEdgePlaces[kEdgeCount] = {
     {2, 0, "Bottom-left corner"}, {2, 2, "Bottom-right corner"},
 };
 
-constexpr int kScreenWidth = 200, kScreenHeight = 130;  // pixels of the screen picture
+constexpr int kScreenWidth = 220, kScreenHeight = 140;  // pixels of the screen picture, at least
+constexpr int kTitleBarButtons = 90;                     // room the window manager takes beside the title
 
 }  // namespace
 
@@ -51,7 +53,9 @@ frmMouseHide::frmMouseHide(core::Session& session, engine::MacroEngine& engine, 
     screen->setObjectName(QStringLiteral("screenPicture"));
     screen->setFrameShape(QFrame::Box);
     screen->setLineWidth(3);
-    screen->setFixedSize(kScreenWidth, kScreenHeight);
+    // Wide enough that the window's title is not cut off.
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    screen->setFixedSize(std::max(kScreenWidth, titleWidth), kScreenHeight);
     screen->setAutoFillBackground(true);
     QPalette look = screen->palette();
     look.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));
