@@ -1,31 +1,26 @@
 #include "platform/x11/X11ChangeMonitor.h"
 
-#include <QSocketNotifier>
-
 #include "platform/x11/X11Private.h"
+#include "platform/x11/X11EventConnection.h"
 
 namespace platform::x11 {
 
 struct X11ChangeMonitor::Private {
     std::function<void(const DesktopChange&)> deliver;
-    Display* display = nullptr;
+    X11EventConnection connection;
     Atoms atoms{};
     Window active = 0;  // the window in front, whose title changes are followed
-    QSocketNotifier* notifier = nullptr;
-    bool delivering = false;
-    bool closeRequested = false;
 
-    void readEvents();
+    Display* display() const { return connection.display(); }
     void handle(const XPropertyEvent& event);
     void follow(Window window);
     Window readActive();
-    void shutDown();
 };
 
 Window X11ChangeMonitor::Private::readActive()
 {
-    const auto active = windowProperty<Window>(display, DefaultRootWindow(display), atoms.netActiveWindow, XA_WINDOW);
-    return active.empty() ? 0 : active.front();
+    const auto front = windowProperty<Window>(display(), DefaultRootWindow(display()), atoms.netActiveWindow, XA_WINDOW);
+    return front.empty() ? 0 : front.front();
 }
 
 // Title changes arrive only from the window whose properties we listen to: the one in
@@ -35,16 +30,16 @@ void X11ChangeMonitor::Private::follow(Window window)
     if (window == active)
         return;
     if (active)
-        XSelectInput(display, active, NoEventMask);
+        XSelectInput(display(), active, NoEventMask);
     active = window;
     if (active)
-        XSelectInput(display, active, PropertyChangeMask);
+        XSelectInput(display(), active, PropertyChangeMask);
 }
 
 void X11ChangeMonitor::Private::handle(const XPropertyEvent& event)
 {
     using Kind = DesktopChange::Kind;
-    const Window root = DefaultRootWindow(display);
+    const Window root = DefaultRootWindow(display());
     if (event.window == root && event.atom == atoms.netActiveWindow) {
         const Window now = readActive();
         if (now == active)
@@ -59,66 +54,28 @@ void X11ChangeMonitor::Private::handle(const XPropertyEvent& event)
     }
 }
 
-void X11ChangeMonitor::Private::readEvents()
-{
-    // One delivery at a time: a handler that waits (a button run) lets the event loop
-    // call here again; what arrives meanwhile is handled when it returns.
-    if (delivering)
-        return;
-    delivering = true;
-    while (display && !closeRequested && XPending(display)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == PropertyNotify)
-            handle(event.xproperty);
-    }
-    delivering = false;
-    if (closeRequested)
-        shutDown();
-}
-
-void X11ChangeMonitor::Private::shutDown()
-{
-    closeRequested = false;
-    delete notifier;
-    notifier = nullptr;
-    if (display)
-        XCloseDisplay(display);
-    display = nullptr;
-    active = 0;
-}
-
 X11ChangeMonitor::X11ChangeMonitor(std::function<void(const DesktopChange&)> deliver) : d(std::make_unique<Private>())
 {
     d->deliver = std::move(deliver);
+    d->connection.onEvent = [this](XEvent& event) {
+        if (event.type == PropertyNotify)
+            d->handle(event.xproperty);
+    };
 }
 
-X11ChangeMonitor::~X11ChangeMonitor() { d->shutDown(); }
+X11ChangeMonitor::~X11ChangeMonitor() = default;
 
 bool X11ChangeMonitor::open()
 {
-    d->closeRequested = false;
-    if (d->display)
+    return d->connection.open([this](Display* display) {
+        d->atoms.load(display);
+        d->active = 0;
+        XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+        d->follow(d->readActive());
         return true;
-    d->display = XOpenDisplay(nullptr);
-    if (!d->display)
-        return false;
-    d->atoms.load(d->display);
-    XSelectInput(d->display, DefaultRootWindow(d->display), PropertyChangeMask);
-    d->follow(d->readActive());
-    XSync(d->display, False);
-    d->notifier = new QSocketNotifier(ConnectionNumber(d->display), QSocketNotifier::Read);
-    QObject::connect(d->notifier, &QSocketNotifier::activated, d->notifier, [this] { d->readEvents(); });
-    d->readEvents();  // what XSync already read would wake nobody
-    return true;
+    });
 }
 
-void X11ChangeMonitor::close()
-{
-    if (d->delivering)
-        d->closeRequested = true;
-    else
-        d->shutDown();
-}
+void X11ChangeMonitor::close() { d->connection.close(); }
 
 }  // namespace platform::x11

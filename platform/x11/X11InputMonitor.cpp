@@ -1,9 +1,8 @@
 #include "platform/x11/X11InputMonitor.h"
 
-#include <QSocketNotifier>
-
 #include "platform/Desktop.h"
 #include "platform/x11/KeycodeVks.h"
+#include "platform/x11/X11EventConnection.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -40,23 +39,19 @@ int vkOfButton(int button)
 
 struct X11InputMonitor::Private {
     std::function<void(const InputEvent&)> deliver;
-    Display* display = nullptr;
+    X11EventConnection connection;
     int xiOpcode = -1;
     int xkbEventBase = -1;
     KeycodeVks keys;
     bool keysStale = true;
-    QSocketNotifier* notifier = nullptr;
-    bool delivering = false;
-    bool closeRequested = false;
     // What is down, to drop what the server reports twice: a client may release a key
     // that is up (xdotool does for modifiers), and a held key may repeat.
     std::bitset<256> keysDown;
     std::bitset<16> buttonsDown;
 
-    bool connect();
-    void readEvents();
+    Display* display() const { return connection.display(); }
+    bool selectEvents(Display* display);
     void handle(XEvent& event);
-    void shutDown();
     void readDownState();
     // false for a press of what is down already or a release of what is up
     static bool changes(auto& down, int index, bool press);
@@ -64,18 +59,13 @@ struct X11InputMonitor::Private {
     QPoint pointer() const;
 };
 
-bool X11InputMonitor::Private::connect()
+bool X11InputMonitor::Private::selectEvents(Display* display)
 {
-    display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
     int firstEvent = 0, firstError = 0;
     int major = 2, minor = 2;  // from 2.1 on, raw events arrive during grabs too
     if (!XQueryExtension(display, "XInputExtension", &xiOpcode, &firstEvent, &firstError)
-        || XIQueryVersion(display, &major, &minor) != Success) {
-        shutDown();
+        || XIQueryVersion(display, &major, &minor) != Success)
         return false;
-    }
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     for (int type : {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawButtonRelease})
         XISetMask(bits, type);
@@ -93,26 +83,7 @@ bool X11InputMonitor::Private::connect()
     keys.read(display);
     keysStale = false;
     readDownState();
-    XSync(display, False);
-
-    notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { readEvents(); });
-    readEvents();  // what XSync already read would wake nobody
-    return display != nullptr;
-}
-
-void X11InputMonitor::Private::readEvents()
-{
-    // XPending reads what the socket holds; a round trip inside a handler may queue more.
-    while (display && XPending(display)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        handle(event);
-        if (closeRequested) {
-            shutDown();
-            return;
-        }
-    }
+    return true;
 }
 
 void X11InputMonitor::Private::handle(XEvent& event)
@@ -122,7 +93,7 @@ void X11InputMonitor::Private::handle(XEvent& event)
         return;
     }
     XGenericEventCookie& cookie = event.xcookie;
-    if (cookie.type != GenericEvent || cookie.extension != xiOpcode || !XGetEventData(display, &cookie))
+    if (cookie.type != GenericEvent || cookie.extension != xiOpcode || !XGetEventData(display(), &cookie))
         return;
     const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
     InputEvent input;
@@ -130,12 +101,12 @@ void X11InputMonitor::Private::handle(XEvent& event)
     case XI_RawKeyPress:
     case XI_RawKeyRelease:
         if (keysStale) {
-            keys.read(display);
+            keys.read(display());
             keysStale = false;
         }
         input.kind = InputEvent::Kind::Key;
         input.down = cookie.evtype == XI_RawKeyPress;
-        input.vk = keys.vkOf(display, static_cast<unsigned int>(raw->detail));
+        input.vk = keys.vkOf(display(), static_cast<unsigned int>(raw->detail));
         break;
     case XI_RawButtonPress:
     case XI_RawButtonRelease:
@@ -149,15 +120,13 @@ void X11InputMonitor::Private::handle(XEvent& event)
     const Time time = raw->time;
     const bool key = input.kind == InputEvent::Kind::Key;
     const bool fresh = key ? changes(keysDown, raw->detail, input.down) : changes(buttonsDown, raw->detail, input.down);
-    XFreeEventData(display, &cookie);
+    XFreeEventData(display(), &cookie);
     if (!input.vk || !fresh)
         return;
     // Raw events carry no screen position: the pointer is asked at once.
     input.position = pointer();
     input.timeMs = bootMsOf(time);
-    delivering = true;
     deliver(input);
-    delivering = false;
 }
 
 bool X11InputMonitor::Private::changes(auto& down, int index, bool press)
@@ -173,13 +142,13 @@ bool X11InputMonitor::Private::changes(auto& down, int index, bool press)
 void X11InputMonitor::Private::readDownState()
 {
     char keymap[32] = {};
-    XQueryKeymap(display, keymap);
+    XQueryKeymap(display(), keymap);
     for (size_t kc = 0; kc < keysDown.size(); ++kc)
         keysDown.set(kc, keymap[kc / 8] & (1 << (kc % 8)));
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    XQueryPointer(display(), DefaultRootWindow(display()), &root, &child, &rootX, &rootY, &x, &y, &mask);
     buttonsDown.reset();
     const unsigned int buttonMasks[] = {Button1Mask, Button2Mask, Button3Mask, Button4Mask, Button5Mask};
     for (size_t b = 0; b < 5; ++b)
@@ -191,7 +160,7 @@ QPoint X11InputMonitor::Private::pointer() const
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    XQueryPointer(display(), DefaultRootWindow(display()), &root, &child, &rootX, &rootY, &x, &y, &mask);
     return {rootX, rootY};
 }
 
@@ -204,43 +173,21 @@ int64_t X11InputMonitor::Private::bootMsOf(Time serverTime) const
     return clockMs(CLOCK_BOOTTIME) - (age > 0 && age < 10'000 ? age : 0);
 }
 
-void X11InputMonitor::Private::shutDown()
-{
-    closeRequested = false;
-    if (notifier) {
-        // It may be the one whose signal is running now.
-        notifier->setEnabled(false);
-        notifier->deleteLater();
-        notifier = nullptr;
-    }
-    if (display) {
-        XCloseDisplay(display);
-        display = nullptr;
-    }
-    keysStale = true;
-}
-
 X11InputMonitor::X11InputMonitor(std::function<void(const InputEvent&)> deliver) : d(std::make_unique<Private>())
 {
     d->deliver = std::move(deliver);
+    d->connection.onEvent = [this](XEvent& event) { d->handle(event); };
 }
 
-X11InputMonitor::~X11InputMonitor() { d->shutDown(); }
+X11InputMonitor::~X11InputMonitor() = default;
 
 bool X11InputMonitor::open()
 {
-    d->closeRequested = false;
-    return d->display || d->connect();
+    return d->connection.open([this](Display* display) { return d->selectEvents(display); });
 }
 
-void X11InputMonitor::close()
-{
-    if (d->delivering)
-        d->closeRequested = true;
-    else
-        d->shutDown();
-}
+void X11InputMonitor::close() { d->connection.close(); }
 
-bool X11InputMonitor::isOpen() const { return d->display && !d->closeRequested; }
+bool X11InputMonitor::isOpen() const { return d->connection.isOpen(); }
 
 }  // namespace platform::x11

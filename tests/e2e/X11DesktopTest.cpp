@@ -148,11 +148,13 @@ TEST_F(X11DesktopTest, DesktopChangesArriveAsEvents)
 
 TEST_F(X11DesktopTest, PointerMovementsArriveWithTheirLastPosition)
 {
-    xdotool(QStringLiteral("mousemove 50 50"));
+    // Device motion (as XTest makes it); a warp of the pointer by another program is no
+    // movement of the mouse and is not reported.
+    desktop.setPointerPosition({50, 50});
     QPoint last;
     auto watch = desktop.watchPointer([&last](QPoint at) { last = at; });
     ASSERT_NE(watch, nullptr);
-    xdotool(QStringLiteral("mousemove 300 200"));
+    desktop.setPointerPosition({300, 200});
     for (int i = 0; i < 200 && last != QPoint(300, 200); ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
@@ -162,7 +164,7 @@ TEST_F(X11DesktopTest, PointerMovementsArriveWithTheirLastPosition)
 
 TEST_F(X11DesktopTest, IdleTimeFollowsTheUsersInput)
 {
-    xdotool(QStringLiteral("mousemove 10 10"));
+    desktop.setPointerPosition({10, 10});
     const int64_t fresh = desktop.idleMilliseconds();
     QThread::msleep(300);
     const int64_t later = desktop.idleMilliseconds();

@@ -12,7 +12,10 @@ box=$(e2e_start_target box)
 home=$WORK/home
 e2e_make_home "$home" Hi Hello ""
 
-# Daily at the next minute, every weekday; the other nine memories stay off.
+# Daily at the next minute, every weekday; the other nine memories stay off. The first
+# check only notes the due times, so that minute must not begin before it: late in a
+# minute, wait for the next one.
+(( 10#$(date +%S) < 40 )) || sleep $((61 - 10#$(date +%S)))
 due=$(date -d '+1 minute' '+%H %M')
 read -r hour minute <<<"$due"
 {
