@@ -184,20 +184,3 @@ TEST(PanelReactions, EdgeHideWindowStoresWritesAndSwitchesTheWatchOn)
     f.desktop.movePointerAsUser({0, 300});
     EXPECT_TRUE(f.putAway());
 }
-
-TEST(PanelReactions, ZZShot)
-{
-    ReactionFixture f;
-    f.session.store.settings.EdgeHideOn = 1;
-    f.session.store.settings.EdgeHideEdges[0] = 1;
-    f.session.store.settings.EdgeHideEdges[7] = 1;
-    panel::frmMouseHide dialog(f.session, f.engine);
-    dialog.show();
-    QApplication::processEvents();
-    dialog.grab().save(QStringLiteral("/tmp/mousehide.png"));
-    f.session.store.settings.EdgeHideOn = 0;
-    panel::frmMouseHide off(f.session, f.engine);
-    off.show();
-    QApplication::processEvents();
-    off.grab().save(QStringLiteral("/tmp/mousehide-off.png"));
-}
