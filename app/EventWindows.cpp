@@ -7,8 +7,6 @@
 #include "engine/PanelControl.h"
 #include "events/TimerFile.h"
 #include "events/ui/EventWindows.h"
-#include "events/ui/KeyEventWindow.h"
-#include "events/ui/TimerEditor.h"
 #include "panel/frmMain.h"
 #include "platform/Desktop.h"
 

@@ -8,7 +8,7 @@
 #include "editing/preferences/Preferences.h"
 #include "editing/profiles/ProfileTexts.h"
 #include "editing/profiles/ProfileWindows.h"
-#include "events/ui/FunctionKeys.h"
+#include "events/ui/EventWindows.h"
 #include "engine/MacroEngine.h"
 #include "engine/PanelControl.h"
 #include "panel/frmMain.h"

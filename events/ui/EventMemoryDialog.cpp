@@ -4,6 +4,8 @@
 #include "core/HelpText.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
+#include "events/ui/FirstEntriesQuestion.h"
+#include "events/ui/ProfileButtonLists.h"
 #include "panel/ProgramIcon.h"
 #include "panel/dialogs/Placement.h"
 
@@ -25,26 +27,12 @@ namespace {
 
 // Language texts of the event windows.
 constexpr int kMemoryText = 195, kOffText = 357, kWaitingText = 359, kEventsText = 397;
-constexpr int kWarningTitle = 348, kFirstEntriesText = 356, kSureText = 336, kHelpText = 461;
+constexpr int kHelpText = 461;
 
 constexpr int kProfileRows = 10, kButtonRows = 20, kListWidth = 170;
 
-// Heights for whole rows, measured on the profile list (the button list may be empty).
-void setRows(QListWidget* list, int rowHeight, int rows)
-{
-    list->setFixedHeight(rowHeight * rows + 2 * list->frameWidth());
-}
-
-// The row whose text matches `text` (letter case aside, as a button run looks names up);
-// the first row when none does.
-int rowOf(const QListWidget* list, const QString& text)
-{
-    if (!text.isEmpty())
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text().compare(text, Qt::CaseInsensitive) == 0)
-                return row;
-    return 0;
-}
+// Names are matched letter case aside, as a button run looks them up.
+constexpr Qt::CaseSensitivity kNameMatch = Qt::CaseInsensitive;
 
 QString currentText(const QListWidget* list)
 {
@@ -124,21 +112,13 @@ void EventMemoryDialog::buildControls()
             storeControls();
     });
 
-    profiles_ = new QListWidget(this);
-    profiles_->setObjectName(QStringLiteral("profiles"));
-    for (const core::Profile& profile : session_.store.profiles)
-        profiles_->addItem(profile.Name);
-    const int rowHeight = std::max(profiles_->fontMetrics().height(), profiles_->sizeHintForRow(0));
-    setRows(profiles_, rowHeight, kProfileRows);
-    profiles_->setFixedWidth(kListWidth);
-    buttons_ = new QListWidget(this);
-    buttons_->setObjectName(QStringLiteral("buttons"));
-    setRows(buttons_, rowHeight, kButtonRows);
-    buttons_->setFixedWidth(kListWidth);
+    const ProfileButtonLists lists = makeProfileButtonLists(session_.store, {kProfileRows, kButtonRows, kListWidth, {}}, this);
+    profiles_ = lists.profiles;
+    buttons_ = lists.buttons;
     connect(profiles_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (loading_)
             return;
-        fillButtons(row);
+        fillButtons(row, QString());
         changed();
     });
     connect(buttons_, &QListWidget::currentRowChanged, this, &EventMemoryDialog::changed);
@@ -228,10 +208,9 @@ void EventMemoryDialog::loadMemory(int memory)
     const MemoryFields m = fields(memory_);
     (session_.store.settings.*setup_.eventsOn ? eventsOn_ : eventsOff_)->setChecked(true);
     memoryOn_->setChecked(m.numbers[kMemoryOnNumber] != 0);
-    const int profile = rowOf(profiles_, m.texts[kProfileText]);
+    const int profile = rowOf(profiles_, m.texts[kProfileText], kNameMatch);
     profiles_->setCurrentRow(profile);
-    fillButtons(profile);
-    buttons_->setCurrentRow(rowOf(buttons_, m.texts[kButtonText]));
+    fillButtons(profile, m.texts[kButtonText]);
     loadFields(m);
     memoryNumber_->setText(QString::number(memory_ + 1));
     loading_ = false;
@@ -239,19 +218,10 @@ void EventMemoryDialog::loadMemory(int memory)
     showStatus();
 }
 
-void EventMemoryDialog::fillButtons(int profile)
+void EventMemoryDialog::fillButtons(int profile, const QString& caption)
 {
     const bool wasLoading = std::exchange(loading_, true);
-    buttons_->clear();
-    if (profile >= 0 && profile < core::kProfileCount) {
-        QStringList captions;
-        for (const core::Button& button : session_.store.profiles[profile].Buttons)
-            if (!button.Caption.isEmpty())
-                captions.append(button.Caption);
-        captions.sort(Qt::CaseInsensitive);
-        buttons_->addItems(captions);
-    }
-    buttons_->setCurrentRow(0);
+    fillButtonList(buttons_, session_.store, profile, caption, kNameMatch);
     loading_ = wasLoading;
 }
 
@@ -324,11 +294,7 @@ bool EventMemoryDialog::confirmLeaving()
 {
     if (!ok_->isEnabled() || status() != Status::Waiting || profiles_->currentRow() > 0 || buttons_->currentRow() > 0)
         return true;
-    const auto answer = engine_.ui().messageBox(
-        engine::RunUi::Icon::Question, session_.text(kWarningTitle) + QStringLiteral(" !"),
-        session_.text(kFirstEntriesText) + QStringLiteral(" !\r") + session_.text(kSureText) + QLatin1Char('?'),
-        engine::RunUi::Buttons::YesNo);
-    return answer == engine::RunUi::Answer::Yes;
+    return confirmFirstEntries(session_, engine_.ui());
 }
 
 void EventMemoryDialog::step(int delta)

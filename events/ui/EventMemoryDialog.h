@@ -109,7 +109,7 @@ private:
     void buildControls();
     void loadMemory(int memory);
     void storeControls();
-    void fillButtons(int profile);
+    void fillButtons(int profile, const QString& caption);
     Status status() const;
     void showStatus();
     bool confirmLeaving();

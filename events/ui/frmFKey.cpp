@@ -4,10 +4,10 @@
 #include "core/HelpText.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
-#include "events/ui/FunctionKeys.h"
 #include "events/ui/KeyboardLayout.h"
 #include "events/ui/KeyCatcher.h"
 #include "events/ui/KeyboardPicture.h"
+#include "events/ui/ProfileButtonLists.h"
 #include "panel/ProgramIcon.h"
 #include "panel/dialogs/Placement.h"
 
@@ -63,12 +63,6 @@ int bitOfModifierKey(int key)
         if (m.key == key)
             return m.bit;
     return 0;
-}
-
-void setRows(QListWidget* list, int rows)
-{
-    const int row = std::max(list->fontMetrics().height() + 2, list->sizeHintForRow(0));
-    list->setFixedHeight(row * rows + 2 * list->frameWidth() + 2);
 }
 
 }  // namespace
@@ -165,19 +159,12 @@ void frmFKey::buildControls()
     tempStateLine_ = new QLabel(this);
     tempStateLine_->setObjectName(QStringLiteral("tempState"));
 
-    profiles_ = new QListWidget(this);
-    profiles_->setObjectName(QStringLiteral("profiles"));
+    const ProfileButtonLists lists = makeProfileButtonLists(
+        session_.store, {kProfileRows, kButtonRows, kListWidth, QLatin1Char(' ') + session_.text(kOffText)}, this);
+    profiles_ = lists.profiles;
+    buttons_ = lists.buttons;
     profiles_->setFocusPolicy(Qt::NoFocus);
-    profiles_->addItem(QLatin1Char(' ') + session_.text(kOffText));
-    for (const core::Profile& profile : session_.store.profiles)
-        profiles_->addItem(profile.Name);
-    setRows(profiles_, kProfileRows);
-    profiles_->setFixedWidth(kListWidth);
-    buttons_ = new QListWidget(this);
-    buttons_->setObjectName(QStringLiteral("buttons"));
     buttons_->setFocusPolicy(Qt::NoFocus);
-    setRows(buttons_, kButtonRows);
-    buttons_->setFixedWidth(kListWidth);
     connect(profiles_, &QListWidget::currentRowChanged, this, [this] {
         if (!filling_)
             profileChosen();
@@ -372,9 +359,7 @@ bool frmFKey::showAssignmentAtLevel()
         fillButtons(-1);
     } else {
         profiles_->setCurrentRow(found->profile + 1);
-        fillButtons(found->profile);
-        const QString caption = session_.store.profiles[found->profile].Buttons[found->button].Caption;
-        buttons_->setCurrentItem(buttons_->findItems(caption, Qt::MatchExactly).value(0));
+        fillButtons(found->profile, session_.store.profiles[found->profile].Buttons[found->button].Caption);
     }
     filling_ = false;
     updateClearButton();
@@ -387,20 +372,10 @@ bool frmFKey::showAssignmentAtLevel()
     return true;
 }
 
-void frmFKey::fillButtons(int profile)
+void frmFKey::fillButtons(int profile, const QString& caption)
 {
     const bool wasFilling = std::exchange(filling_, true);
-    buttons_->clear();
-    buttons_->addItem(QLatin1Char(' ') + session_.text(kOffText));
-    if (profile >= 0 && profile < core::kProfileCount) {
-        QStringList captions;
-        for (const core::Button& button : session_.store.profiles[profile].Buttons)
-            if (!button.Caption.isEmpty())
-                captions.append(button.Caption);
-        captions.sort(Qt::CaseInsensitive);
-        buttons_->addItems(captions);
-    }
-    buttons_->setCurrentRow(0);
+    fillButtonList(buttons_, session_.store, profile, caption, Qt::CaseSensitive, QLatin1Char(' ') + session_.text(kOffText));
     filling_ = wasFilling;
 }
 

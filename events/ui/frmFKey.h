@@ -79,7 +79,8 @@ private:
     void levelControls();
     void showAssignment();
     bool showAssignmentAtLevel();
-    void fillButtons(int profile);
+    // The button list for `profile` (-1: none) with `caption` chosen, else " Off".
+    void fillButtons(int profile, const QString& caption = {});
     void profileChosen();
     void buttonChosen();
     void nameEdited(const QString& name);

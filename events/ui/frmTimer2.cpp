@@ -4,6 +4,7 @@
 #include "core/HelpText.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
+#include "events/ui/ProfileButtonLists.h"
 #include "panel/ProgramIcon.h"
 #include "panel/dialogs/Placement.h"
 #include "platform/Desktop.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace events {
 
@@ -48,12 +48,6 @@ struct FieldCaption {
 };
 constexpr FieldCaption kFieldCaptions[frmTimer2::FieldCount] = {
     {"Day", "day"}, {"Month", "month"}, {"Hour", "hour"}, {"Minute", "minute"}};
-
-void setRows(QListWidget* list, int rows)
-{
-    const int row = std::max(list->fontMetrics().height() + 2, list->sizeHintForRow(0));
-    list->setFixedHeight(row * rows + 2 * list->frameWidth() + 2);
-}
 
 }  // namespace
 
@@ -129,16 +123,9 @@ void frmTimer2::buildControls()
     timeLine_ = new QLabel(this);
     timeLine_->setObjectName(QStringLiteral("time"));
 
-    profiles_ = new QListWidget(this);
-    profiles_->setObjectName(QStringLiteral("profiles"));
-    for (const core::Profile& profile : session_.store.profiles)
-        profiles_->addItem(profile.Name);
-    setRows(profiles_, kProfileRows);
-    profiles_->setFixedWidth(kListWidth);
-    buttons_ = new QListWidget(this);
-    buttons_->setObjectName(QStringLiteral("buttons"));
-    setRows(buttons_, kButtonRows);
-    buttons_->setFixedWidth(kListWidth);
+    const ProfileButtonLists pair = makeProfileButtonLists(session_.store, {kProfileRows, kButtonRows, kListWidth, {}}, this);
+    profiles_ = pair.profiles;
+    buttons_ = pair.buttons;
 
     memoryOn_ = check(QStringLiteral("0n"), "memoryOn");
     askBefore_ = check(QStringLiteral("Ask before"), "askBefore");

@@ -4,7 +4,7 @@
 // reads it back.
 #include "editing/preferences/DialogOpenGuard.h"
 #include "events/TimerSchedule.h"
-#include "events/ui/TimerEditor.h"
+#include "events/ui/EventWindows.h"
 #include "panel/dialogs/FormLanguage.h"
 
 #include <QColor>

@@ -1,6 +1,7 @@
 // Between the controls and the memory: loading a memory into the controls, and storing
 // the whole set of controls back whenever the user changes one.
 #include "core/Session.h"
+#include "events/ui/ProfileButtonLists.h"
 #include "events/ui/frmTimer2.h"
 
 #include <QButtonGroup>
@@ -15,19 +16,6 @@
 
 namespace events {
 
-namespace {
-
-// The row showing `text`; the first row when none does.
-int rowOf(const QListWidget* list, const QString& text)
-{
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->text() == text)
-            return row;
-    return 0;
-}
-
-}  // namespace
-
 void frmTimer2::loadMemory(int m)
 {
     memory_ = m;
@@ -35,7 +23,7 @@ void frmTimer2::loadMemory(int m)
     const bool wasLoading = std::exchange(loading_, true);
     number_->setText(QString::number(m + 1));
     (host_.memories->TimerEventsOn ? on_ : off_)->setChecked(true);
-    profiles_->setCurrentRow(rowOf(profiles_, memory.ProfileName));
+    profiles_->setCurrentRow(rowOf(profiles_, memory.ProfileName, Qt::CaseSensitive));
     fillButtons(memory.ButtonCaption);
     if (const MonthRule* rule = findMonthRule(memory.MonthRule))
         rules_->setCurrentIndex(static_cast<int>(rule - monthRules().data()));
@@ -67,16 +55,7 @@ void frmTimer2::loadMemory(int m)
 void frmTimer2::fillButtons(const QString& caption)
 {
     const bool wasLoading = std::exchange(loading_, true);
-    buttons_->clear();
-    const int profile = profiles_->currentRow();
-    QStringList captions;
-    if (profile >= 0 && profile < core::kProfileCount)
-        for (const core::Button& button : session_.store.profiles[profile].Buttons)
-            if (!button.Caption.isEmpty())
-                captions.append(button.Caption);
-    captions.sort(Qt::CaseInsensitive);
-    buttons_->addItems(captions);
-    buttons_->setCurrentRow(captions.isEmpty() ? -1 : rowOf(buttons_, caption));
+    fillButtonList(buttons_, session_.store, profiles_->currentRow(), caption, Qt::CaseSensitive);
     loading_ = wasLoading;
 }
 

@@ -2,6 +2,7 @@
 // block and the question before leaving a memory.
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
+#include "events/ui/FirstEntriesQuestion.h"
 #include "events/ui/frmTimer2.h"
 #include "platform/Desktop.h"
 
@@ -21,7 +22,6 @@ namespace events {
 namespace {
 
 constexpr int kStatusMemoryText = 195, kOffText = 357, kPassedText = 358, kWaitingText = 359, kEventsText = 397;
-constexpr int kWarningText = 348, kListsAtFirstText = 356, kSureText = 336;
 constexpr int kMinuteStep = 5;
 
 const QColor kDarkRed(0x80, 0x00, 0x00);
@@ -216,13 +216,7 @@ bool frmTimer2::confirmLeaving()
 {
     const bool doubtful = edited_[memory_] && !quickMessage_->isChecked() && memoryOn_->isChecked()
                           && state_ == State::Waiting && profiles_->currentRow() <= 0 && buttons_->currentRow() <= 0;
-    if (!doubtful)
-        return true;
-    const QString text = session_.text(kListsAtFirstText) + QStringLiteral(" !\r") + session_.text(kSureText)
-                         + QLatin1Char('?');
-    return engine_.ui().messageBox(engine::RunUi::Icon::Question, session_.text(kWarningText) + QStringLiteral(" !"),
-                                   text, engine::RunUi::Buttons::YesNo)
-           == engine::RunUi::Answer::Yes;
+    return !doubtful || confirmFirstEntries(session_, engine_.ui());
 }
 
 // The partial clear resets when the memory falls due; the full one also what it does.

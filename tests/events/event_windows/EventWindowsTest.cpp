@@ -7,7 +7,7 @@
 #include "events/ui/frmOthResponse.h"
 #include "events/ui/frmWinResponse.h"
 #include "support/ModalDialogs.h"
-#include "support/SimRun.h"
+#include "tests/events/EventWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,16 +31,8 @@ using events::frmWinResponse;
 
 namespace {
 
+// These windows' own language texts; the shared ones come with the fixture.
 const char* kLanguage =
-    "No.\tWhere\tNote\tEnglish\tDeutsch\r\n"
-    "1\t\t\tEnglish\tDeutsch\r\n"
-    "195\t\t\tMemory\tSpeicher\r\n"
-    "336\t\t\tAre you sure\tSind Sie sicher\r\n"
-    "348\t\t\tWarning\tWarnung\r\n"
-    "356\t\t\tProfile and button at the first entries\tProfil und Taste auf den ersten Eintraegen\r\n"
-    "357\t\t\toff\taus\r\n"
-    "359\t\t\tActive, waiting\tAktiv, wartet\r\n"
-    "397\t\t\tEvents\tEreignisse\r\n"
     "420\t\t\tMemory on, but no window title given\tSpeicher an, aber kein Fenstertitel\r\n"
     "441\t\t\tOther Events\tSonstige Ereignisse\r\n"
     "443\t\t\tMemory on, but no event chosen\tSpeicher an, aber kein Ereignis\r\n"
@@ -54,8 +46,7 @@ const char* kLanguage =
     "451\t\t\tMinutes\tMinuten\r\n"
     "453\t\t\tSystem running time\tLaufzeit des Systems\r\n"
     "454\t\t\tKeyboard idle time\tTastatur unbenutzt\r\n"
-    "455\t\t\tIdle minutes\tMinuten ohne Taste\r\n"
-    "461\t\t\tevents.txt\tevents_de.txt\r\n";
+    "455\t\t\tIdle minutes\tMinuten ohne Taste\r\n";
 
 const QColor kDarkRed(0xC0, 0x00, 0x00), kGreen(0x00, 0x80, 0x00);
 const QString kNote = QStringLiteral("NetworkManager is not running: this event never fires.");
@@ -89,34 +80,17 @@ void expectMemory(const Memory& actual, const Memory& expected)
     EXPECT_EQ(actual.numbers, expected.numbers);
 }
 
-struct EventWindowFixture : SimRun {
-    QTemporaryDir home;
+struct EventWindowFixture : EventWindowTestBase {
     std::unique_ptr<EventMemoryDialog> window;
-    int refreshes = 0;
 
-    EventWindowFixture()
+    EventWindowFixture() : EventWindowTestBase(kLanguage)
     {
-        session.home = home.path();
-        QDir(home.path()).mkpath(QStringLiteral("Profiles"));
-        session.languageTable.parse(QString::fromUtf8(kLanguage));
-        for (int p = 0; p < core::kProfileCount; ++p)
-            session.store.profiles[p].Name = QStringLiteral("P%1").arg(p + 1);
-        auto& main = session.store.profiles[0];
-        main.Name = QStringLiteral("Main");
-        main.Buttons[5].Caption = QStringLiteral("Copy");
-        main.Buttons[2].Caption = QStringLiteral("alpha");
-        auto& mail = session.store.profiles[1];
-        mail.Name = QStringLiteral("Mail");
-        mail.Buttons[0].Caption = QStringLiteral("Send");
-        mail.Buttons[1].Caption = QStringLiteral("Reply");
         settings().WindowEventsOn = true;
         settings().WindowEvents[0] = windowMemory("Mail", "Send", "Pad", {1, 1, 1, 2, 1, 2});
         settings().OtherEventsOn = true;
         settings().OtherEvents[0] = otherMemory("Mail", "Reply", "30", 1, 4);
-        session.panel.refreshCheckMarks = [this] { ++refreshes; };
         EXPECT_TRUE(core::WriteConfiguration(session));
     }
-    core::Settings& settings() { return session.store.settings; }
     frmWinResponse& openWindows()
     {
         window.reset();
@@ -137,22 +111,8 @@ struct EventWindowFixture : SimRun {
             return openWindows();
         return openOther();
     }
-    void choose(QListWidget* list, const QString& text)
-    {
-        const auto items = list->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << text.toStdString();
-        list->setCurrentItem(items.first());
-    }
     // Chooses a kind as the user does, by the entry carrying it.
     static void chooseKind(frmOthResponse& w, int kind) { w.kindList()->setCurrentIndex(w.kindList()->findData(kind)); }
-    // The configuration file as a fresh program start would read it.
-    core::Settings settingsInFile() const
-    {
-        core::Session fresh(home.path());
-        fresh.languageTable.parse(QString::fromUtf8(kLanguage));
-        EXPECT_TRUE(core::ReadConfiguration(fresh, false));
-        return fresh.store.settings;
-    }
 };
 
 const char* windowKind(bool windowEvents) { return windowEvents ? "window events" : "other events"; }

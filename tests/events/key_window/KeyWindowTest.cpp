@@ -2,10 +2,10 @@
 // through the memories, clearing, and what OK and Cancel leave in the store and the file.
 #include "core/ConfigFile.h"
 #include "events/KeyEvents.h"
-#include "events/ui/KeyEventWindow.h"
+#include "events/ui/EventWindows.h"
 #include "events/ui/frmKeyResponse.h"
 #include "support/ModalDialogs.h"
-#include "support/SimRun.h"
+#include "tests/events/EventWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,18 +27,8 @@ using events::frmKeyResponse;
 
 namespace {
 
-const char* kLanguage =
-    "No.\tWhere\tNote\tEnglish\tDeutsch\r\n"
-    "1\t\t\tEnglish\tDeutsch\r\n"
-    "195\t\t\tMemory\tSpeicher\r\n"
-    "336\t\t\tAre you sure\tSind Sie sicher\r\n"
-    "348\t\t\tWarning\tWarnung\r\n"
-    "356\t\t\tProfile and button at the first entries\tProfil und Taste auf den ersten Eintraegen\r\n"
-    "357\t\t\toff\taus\r\n"
-    "359\t\t\tActive, waiting\tAktiv, wartet\r\n"
-    "397\t\t\tEvents\tEreignisse\r\n"
-    "404\t\t\tMemory on, but no key chosen\tSpeicher an, aber keine Taste\r\n"
-    "461\t\t\tevents.txt\tevents_de.txt\r\n";
+// This window's own language texts; the shared ones come with the fixture.
+const char* kLanguage = "404\t\t\tMemory on, but no key chosen\tSpeicher an, aber keine Taste\r\n";
 
 const QColor kDarkRed(0xC0, 0x00, 0x00), kGreen(0x00, 0x80, 0x00);
 
@@ -50,34 +40,17 @@ core::KeyEvent memoryOf(const char* profile, const char* caption, const char* la
     return m;
 }
 
-struct KeyWindowFixture : SimRun {
-    QTemporaryDir home;
+struct KeyWindowFixture : EventWindowTestBase {
     std::unique_ptr<frmKeyResponse> window;
-    int refreshes = 0;
 
-    KeyWindowFixture()
+    KeyWindowFixture() : EventWindowTestBase(kLanguage)
     {
-        session.home = home.path();
-        QDir(home.path()).mkpath(QStringLiteral("Profiles"));
         QDir(home.path()).mkpath(QStringLiteral("manual"));
-        session.languageTable.parse(QString::fromUtf8(kLanguage));
-        for (int p = 0; p < core::kProfileCount; ++p)
-            session.store.profiles[p].Name = QStringLiteral("P%1").arg(p + 1);
-        auto& main = session.store.profiles[0];
-        main.Name = QStringLiteral("Main");
-        main.Buttons[5].Caption = QStringLiteral("Copy");
-        main.Buttons[2].Caption = QStringLiteral("alpha");
-        main.Buttons[9].Caption = QStringLiteral("Paste");
-        auto& mail = session.store.profiles[1];
-        mail.Name = QStringLiteral("Mail");
-        mail.Buttons[0].Caption = QStringLiteral("Send");
-        mail.Buttons[1].Caption = QStringLiteral("Reply");
+        session.store.profiles[0].Buttons[9].Caption = QStringLiteral("Paste");
         session.store.settings.KeyEventsOn = true;
         settings().KeyEvents[0] = memoryOf("Mail", "Send", "F5", 1, 2, 116);
-        session.panel.refreshCheckMarks = [this] { ++refreshes; };
         EXPECT_TRUE(core::WriteConfiguration(session));
     }
-    core::Settings& settings() { return session.store.settings; }
     frmKeyResponse& open()
     {
         window = std::make_unique<frmKeyResponse>(session, engine);
@@ -87,35 +60,6 @@ struct KeyWindowFixture : SimRun {
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(window->keyBox(), key, modifiers);
-    }
-    void choose(QListWidget* list, const QString& text)
-    {
-        const auto items = list->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << text.toStdString();
-        list->setCurrentItem(items.first());
-    }
-    QStringList listTexts(const QListWidget* list) const
-    {
-        QStringList out;
-        for (int row = 0; row < list->count(); ++row)
-            out.append(list->item(row)->text());
-        return out;
-    }
-    QList<engine::ScriptedRunUi::Shown> shownOf(const char* kind) const
-    {
-        QList<engine::ScriptedRunUi::Shown> out;
-        for (const auto& shown : ui.shown())
-            if (shown.kind == QLatin1String(kind))
-                out.append(shown);
-        return out;
-    }
-    // The configuration file as a fresh program start would read it.
-    core::Settings settingsInFile() const
-    {
-        core::Session fresh(home.path());
-        fresh.languageTable.parse(QString::fromUtf8(kLanguage));
-        EXPECT_TRUE(core::ReadConfiguration(fresh, false));
-        return fresh.store.settings;
     }
 };
 

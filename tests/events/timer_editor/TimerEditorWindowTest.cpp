@@ -2,10 +2,10 @@
 // arrows, the clears, the status block, leaving a memory, and what OK and Cancel leave.
 #include "core/FileError.h"
 #include "events/TimerFile.h"
-#include "events/ui/TimerEditor.h"
+#include "events/ui/EventWindows.h"
 #include "events/ui/frmTimer2.h"
 #include "support/ModalDialogs.h"
-#include "support/SimRun.h"
+#include "tests/events/EventWindowFixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,8 +34,7 @@ namespace {
 const QColor kDarkRed(0x80, 0x00, 0x00), kGreen(0x00, 0x80, 0x00);
 const QString kShippedData = QStringLiteral(TIPPOMATIC_SOURCE_DATA);
 
-struct EditorFixture : SimRun {
-    QTemporaryDir home;
+struct EditorFixture : EventWindowTestBase {
     events::TimerEvents memories;
     events::TimerEditorHost host;
     int accepted = 0;
@@ -44,18 +43,8 @@ struct EditorFixture : SimRun {
 
     EditorFixture()
     {
-        session.home = home.path();
-        QDir(home.path()).mkpath(QStringLiteral("Profiles"));
         session.languageTable.load(kShippedData + QStringLiteral("/Profiles/Language.txt"), nullptr);
-        auto& main = session.store.profiles[0];
-        main.Name = QStringLiteral("Main");
-        main.Buttons[0].Caption = QStringLiteral("Zeta");
-        main.Buttons[3].Caption = QStringLiteral("alpha");
-        main.Buttons[7].Caption = QStringLiteral("Copy");
-        auto& mail = session.store.profiles[1];
-        mail.Name = QStringLiteral("Mail");
-        mail.Buttons[2].Caption = QStringLiteral("Send");
-        mail.Buttons[4].Caption = QStringLiteral("Reply");
+        session.store.profiles[0].Buttons[0].Caption = QStringLiteral("Zeta");
         // Wednesday, 15 April 2026, 10:02.
         desktop.setWallClock(QDateTime(QDate(2026, 4, 15), QTime(10, 2)));
         memories.TimerEventsOn = true;
@@ -84,14 +73,6 @@ struct EditorFixture : SimRun {
         click(direction > 0 ? window->fieldUpButton(field) : window->fieldDownButton(field));
     }
     QString field(Field f) const { return window->fieldBox(f)->text(); }
-    QList<engine::ScriptedRunUi::Shown> shown(const QString& kind) const
-    {
-        QList<engine::ScriptedRunUi::Shown> out;
-        for (const auto& s : ui.shown())
-            if (s.kind == kind)
-                out.append(s);
-        return out;
-    }
 };
 
 TimerMemory onceAt(int day, int month, int hour, int minute)
@@ -509,14 +490,14 @@ TEST(TimerEditor, MemoryArrowsWrapAndAHalfSetMemoryAsksBeforeLeaving)
     EXPECT_EQ(f.window->profileList()->currentRow(), 1);
     f.click(f.window->memoryUpButton());
     EXPECT_EQ(f.window->memory(), 0);
-    EXPECT_TRUE(f.shown(QStringLiteral("question")).isEmpty());
+    EXPECT_TRUE(f.shownOf(QStringLiteral("question")).isEmpty());
 
     f.press(Field::Minute, +1);
     ASSERT_EQ(f.window->state(), State::Waiting);
     f.ui.setAnswers({QStringLiteral("no")});
     f.click(f.window->memoryUpButton());
     EXPECT_EQ(f.window->memory(), 0);
-    const auto questions = f.shown(QStringLiteral("question"));
+    const auto questions = f.shownOf(QStringLiteral("question"));
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].title, QStringLiteral("Warning !"));
     EXPECT_EQ(questions[0].text,
@@ -533,7 +514,7 @@ TEST(TimerEditor, MemoryArrowsWrapAndAHalfSetMemoryAsksBeforeLeaving)
     EXPECT_EQ(f.memory(1).ButtonCaption, QStringLiteral("Copy"));
     f.click(f.window->memoryUpButton());
     EXPECT_EQ(f.window->memory(), 2);
-    EXPECT_EQ(f.shown(QStringLiteral("question")).size(), 2);
+    EXPECT_EQ(f.shownOf(QStringLiteral("question")).size(), 2);
 }
 
 TEST(TimerEditor, AMonthRuleIsChosenFromTheRuleBox)
@@ -581,7 +562,7 @@ TEST(TimerEditor, OkThatCannotWriteShowsTheErrorAndStaysOpen)
     EXPECT_TRUE(f.window->isVisible());
     EXPECT_EQ(f.accepted, 0);
     EXPECT_EQ(f.memory().Minute, 5);
-    const auto boxes = f.shown(QStringLiteral("message"));
+    const auto boxes = f.shownOf(QStringLiteral("message"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QString::fromLatin1(core::kErrorBoxTitle));
     EXPECT_TRUE(boxes[0].text.contains(f.host.path));
@@ -624,8 +605,8 @@ TEST(TimerEditor, HelpShowsTheEventsPage)
     ASSERT_TRUE(QFile::copy(kShippedData + QStringLiteral("/manual/events.txt"), f.home.path() + QStringLiteral("/manual/events.txt")));
     f.open();
     f.click(f.window->helpButton());
-    ASSERT_EQ(f.shown(QStringLiteral("viewer")).size(), 1);
-    EXPECT_FALSE(f.shown(QStringLiteral("viewer"))[0].text.isEmpty());
+    ASSERT_EQ(f.shownOf(QStringLiteral("viewer")).size(), 1);
+    EXPECT_FALSE(f.shownOf(QStringLiteral("viewer"))[0].text.isEmpty());
 }
 
 TEST(TimerEditor, OpenTimerEditorRunsTheWindowModally)
