@@ -79,6 +79,7 @@ QString usageText()
         "  --config PATH   the configuration file to use instead of Profiles/Profiles.dat\n"
         "                  (its name must end in profiles.dat)\n"
         "  -h, --help      this text\n"
+        "  --version       the name and version\n"
         "\n"
         "Exit status: 0 success; 1 a data file could not be read or written, or check\n"
         "found problems (each on one line on stderr); 2 wrong usage.\n");
@@ -88,7 +89,10 @@ int dump(const Options& options)
 {
     core::Session session;
     StderrNotifier notifier;
-    if (!loadStore(session, notifier, options))
+    // What the program holds once started: the side files (colours, user applications,
+    // function keys, end-user mode) applied and the start profile chosen, as at GUI start.
+    // The configuration path is already taken, so start-up gets no command line.
+    if (!openSession(session, notifier, options) || !core::RunStartup(session, QString()))
         return Problems;
     const QByteArray json = QJsonDocument(core::storeToJson(session.store)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, json.size(), stdout);

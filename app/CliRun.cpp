@@ -148,8 +148,13 @@ int run(const QStringList& arguments)
         desktop.setClipboardText(clipboard);
     engine::ScriptedRunUi ui;
     ui.setAnswers(answers);
+    // Nobody can press the step keys of a dry run: single-step mode steps straight on,
+    // as with the step window's "temporarily off".
+    ui.stepState().tempOff = true;
     engine::MacroEngine macroEngine(session, desktop, ui, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista);
     commands::registerCommandFamilies(macroEngine);
+    // Virtual time: a wait in which nothing can happen ends at once.
+    macroEngine.setIdleAdvance([&desktop](int64_t untilMs) { desktop.advanceIdle(untilMs); });
     const engine::RunOutcome outcome = macroEngine.run(text, window);
     // Let background beeps, the clock window and one-shot timers finish in virtual time.
     for (int i = 0; i < 60000 && macroEngine.timersPending(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QScreen>
 #include <cstdio>
 
@@ -26,7 +27,9 @@ int screenshot(const QStringList& arguments)
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(window) : QPixmap();
-    if (shot.isNull() || !shot.save(arguments[0], "PNG")) {
+    // Written beside and renamed: a PNG is complete or the old one stays.
+    QSaveFile file(arguments[0]);
+    if (shot.isNull() || !file.open(QIODevice::WriteOnly) || !shot.save(&file, "PNG") || !file.commit()) {
         std::fprintf(stderr, "tippomatic-cli screenshot: cannot grab or save %s\n", qPrintable(arguments[0]));
         return Problems;
     }

@@ -2,8 +2,10 @@
 #include "app/CliSend.h"
 
 #include "app/CliCommands.h"
+#include "app/SignalHandling.h"
 #include "engine/KeySender.h"
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11EmergencyRelease.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -51,6 +53,7 @@ int send(const QStringList& arguments)
     platform::x11::X11Desktop desktop;
     if (!desktop.isOpen())
         return failure(QStringLiteral("cannot open the X display (is DISPLAY set?)"));
+    platform::x11::armEmergencyRelease();
 
     platform::WindowId target = 0;
     if (!windowId.isEmpty()) {
@@ -72,8 +75,14 @@ int send(const QStringList& arguments)
 
     engine::KeySender sender(desktop, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista,
                              [] { QCoreApplication::processEvents(); });
+    sender.setStopCheck([] { return app::terminationSignal() != 0; });
     // The sender waits for every pasted character to be fetched before going on.
     const engine::SendResult result = sender.SendKeyText(text, wait);
+    if (const int signal = app::terminationSignal()) {
+        std::fprintf(stderr, "tippomatic-cli send: stopped by signal %d after %lld characters\n", signal,
+                     static_cast<long long>(result.position));
+        return app::exitCodeOf(signal);
+    }
     if (!result.ok)
         return failure(result.error);
     return Ok;

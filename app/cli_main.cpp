@@ -4,6 +4,8 @@
 #include "app/CliRun.h"
 #include "app/CliSend.h"
 #include "app/CliTimers.h"
+#include "app/SignalHandling.h"
+#include "core/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,6 +26,8 @@ int main(int argc, char* argv[])
             return cli::Problems;
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // A signal stops the typing; the desktop then releases our keys on the way out.
+        app::installTerminationHandlers();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -36,6 +40,10 @@ int main(int argc, char* argv[])
     }
     if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
         usage(stdout);
+        return cli::Ok;
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        std::fputs(qPrintable(core::versionLine(QStringLiteral("tippomatic-cli"))), stdout);
         return cli::Ok;
     }
 

@@ -3,6 +3,7 @@
 #include "app/EventWindows.h"
 #include "app/EventWiring.h"
 #include "app/SettingsWindows.h"
+#include "app/SignalHandling.h"
 #include "app/TimerWiring.h"
 #include "commands/Commands.h"
 #include "core/AddOns.h"
@@ -19,6 +20,7 @@
 #include "panel/dialogs/QtRunUi.h"
 #include "panel/frmMain.h"
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11EmergencyRelease.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,6 +50,14 @@ QString executableDir(const char* argv0)
 int main(int argc, char* argv[])
 {
     const QString buildName = QStringLiteral(TIPPOMATIC_BUILD_NAME);
+    // --version and --help are answered before anything needs a display.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto info = core::informationRequest(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), rawArguments)) {
+        std::fputs(qPrintable(*info), stdout);
+        return 0;
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr, "%s needs an X11 display (DISPLAY is not set). On Wayland, run it under XWayland.\n",
                      TIPPOMATIC_BUILD_NAME);
@@ -56,6 +66,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    app::installTerminationHandlers();
     QApplication app(argc, argv);
     // What is left after the toolkit took its own options.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -83,9 +94,20 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
 
     platform::x11::X11Desktop desktop;
+    if (desktop.isOpen())
+        platform::x11::armEmergencyRelease();
     panel::QtRunUi ui(session);
     engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
     commands::registerCommandFamilies(engine);
+    // A signal ends a running macro at the next character or wait, then the program
+    // (every nested loop included); the desktop releases our keys as it goes.
+    engine.sender().setStopCheck([] { return app::terminationSignal() != 0; });
+    app::watchTermination(&app, [&engine, &app](int) {
+        engine.state().stopRequest = true;
+        app.quit();
+        // quit() is lost when no loop runs yet (a signal during start-up).
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     ui.hooks.stopRequested = [&engine] { engine.state().stopRequest = true; };
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
     ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
@@ -99,5 +121,10 @@ int main(int argc, char* argv[])
     app::EventWiring eventWiring(session, engine, desktop, [&panel] { return QStringList{panel.windowTitle()}; });
     app::TimerWiring timerWiring(session, engine, desktop);
     app::EventWindows eventWindows(session, engine, panel, timerWiring, eventWiring);
-    return app.exec();
+    const int result = app.exec();
+    if (const int signal = app::terminationSignal()) {
+        std::fprintf(stderr, "%s: ended by signal %d\n", TIPPOMATIC_BUILD_NAME, signal);
+        return app::exitCodeOf(signal);
+    }
+    return result;
 }

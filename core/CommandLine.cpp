@@ -3,6 +3,7 @@
 #include "core/ConfigFile.h"
 #include "core/Paths.h"
 #include "core/Pieces.h"
+#include "core/RunState.h"
 #include "core/Session.h"
 
 namespace core {
@@ -16,6 +17,36 @@ CommandLine parseCommandLine(const QString& text)
     if (text.isEmpty())
         return {};
     return {CommandLine::Kind::ConfigPath, text};
+}
+
+QString versionLine(const QString& program) { return program + QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n'); }
+
+std::optional<QString> informationRequest(const QString& program, const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return std::nullopt;
+    if (arguments[0] == QLatin1String("--version"))
+        return versionLine(program);
+    if (arguments[0] != QLatin1String("--help") && arguments[0] != QLatin1String("-h"))
+        return std::nullopt;
+    return QStringLiteral(
+               "Usage: %1 [CONFIG-PATH]\n"
+               "       %1 button PROFILE,CAPTION\n"
+               "\n"
+               "A small always-on-top panel of buttons: a click types the button's macro into\n"
+               "the window you worked in before.\n"
+               "\n"
+               "  CONFIG-PATH             a configuration file to use instead of\n"
+               "                          Profiles/Profiles.dat; it must exist and its name\n"
+               "                          must end in profiles.dat (any case)\n"
+               "  button PROFILE,CAPTION  click that button once after start\n"
+               "  --version               print the name and version, then end\n"
+               "  -h, --help              this text\n"
+               "\n"
+               "The data lives in the home folder: $TIPPOMATIC_HOME, else the program's folder\n"
+               "when it holds Profiles/, else $XDG_DATA_HOME/tippomatic. The panel needs an\n"
+               "X11 display (under Wayland: XWayland).\n")
+        .arg(program);
 }
 
 bool applyConfigPath(Session& session, const QString& path)

@@ -3,6 +3,7 @@
 // "button" + one separator + profile name + "," + button caption.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace core {
 
@@ -17,6 +18,13 @@ struct CommandLine {
 // The whole text after the program name (arguments joined by one blank).
 QString joinArguments(const QStringList& arguments);
 CommandLine parseCommandLine(const QString& text);
+
+// "tippomatic 8.7.3": the program's name and version.
+QString versionLine(const QString& program);
+// For "--version", "--help" or "-h" as the whole command line of a GUI build: the text
+// to print on standard output, the program then ends at once (no display needed).
+// Nothing for any other command line.
+std::optional<QString> informationRequest(const QString& program, const QStringList& arguments);
 
 // Takes the path as the configuration file (ConfigPath). When it does not name an
 // existing file ending in "profiles.dat" the path-check message is shown and false

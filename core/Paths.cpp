@@ -1,5 +1,7 @@
 #include "core/Paths.h"
 
+#include "core/TextCodec.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -100,7 +102,11 @@ bool seedHome(const QString& home, const QString& dataDir, QString* error)
         const QString target = home + QLatin1Char('/') + relative;
         if (QFileInfo::exists(target))
             continue;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target)) {
+        // Whole or not at all: a start that was ended half-way must not leave a cut file
+        // that the next start takes as present.
+        QFile in(source);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !in.open(QIODevice::ReadOnly)
+            || !writeFileAtomically(target, in.readAll(), nullptr)) {
             if (error)
                 *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
             return false;

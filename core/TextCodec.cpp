@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 
 namespace core {
 
@@ -103,20 +104,44 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+namespace {
+
+// Qt's general write and access errors, told apart by errno where it still names a known
+// cause. A failure is never returned as "no error": errno may have been reset meanwhile.
+FileError preciseError(int savedErrno, FileError qtError)
+{
+    if (qtError.number == 57 || qtError.number == 75) {
+        const FileError precise = FileError::fromErrno(savedErrno);
+        if (precise.isError() && precise.number != 57)
+            return precise;
+    }
+    if (!qtError.isError()) {  // a short write: Qt saw no error, errno tells why
+        const FileError cause = FileError::fromErrno(savedErrno);
+        return cause.isError() ? cause : FileError::fromErrno(EIO);
+    }
+    return qtError;
+}
+
+}  // namespace
+
 bool writeTextFile(const QString& path, const QString& text, FileError* error)
 {
+    return writeFileAtomically(path, text.toUtf8(), error);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileError* error)
+{
     QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    bool ok = file.open(QIODevice::WriteOnly);
+    // Unbuffered: a short write (disk full, file size limit) then shows in write()'s count.
+    // Through the buffer it was lost in the final flush and a cut file was renamed into
+    // place as if complete.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (ok)
         ok = file.write(bytes) == bytes.size();
     if (ok)
         ok = file.commit();
     if (!ok) {
-        const int savedErrno = errno;
-        FileError err = FileError::fromQFile(file.error(), file.errorString());
-        if (err.number == 57 || err.number == 75)
-            err = FileError::fromErrno(savedErrno);
+        FileError err = preciseError(errno, FileError::fromQFile(file.error(), file.errorString()));
         file.cancelWriting();
         if (error)
             *error = err;
@@ -131,13 +156,11 @@ bool appendTextFile(const QString& path, const QString& text, FileError* error)
 {
     QFile file(path);
     const QByteArray bytes = text.toUtf8();
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);  // short writes show
     if (ok)
         ok = file.write(bytes) == bytes.size() && file.flush();
     if (!ok) {
-        FileError err = FileError::fromQFile(file.error(), file.errorString());
-        if (err.number == 57 || err.number == 75)
-            err = FileError::fromErrno(errno);
+        const FileError err = preciseError(errno, FileError::fromQFile(file.error(), file.errorString()));
         if (error)
             *error = err;
         return false;

@@ -57,6 +57,8 @@ private:
 
 // Writes atomically: the old file stays untouched unless the new one was written completely.
 bool writeTextFile(const QString& path, const QString& text, FileError* error);
+// The same for bytes: a temporary file in the same folder, then renamed over the old one.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, FileError* error);
 // Adds the text (UTF-8) at the end of the file, creating it when missing.
 bool appendTextFile(const QString& path, const QString& text, FileError* error);
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 
 namespace engine {
 
@@ -75,7 +76,7 @@ void waitFor(RunContext& run)
     double seconds = lenientNumber(timeText);
     if (seconds <= 0)
         seconds = 10;
-    const int64_t deadline = desktop.millisecondsSinceBoot() + static_cast<int64_t>(seconds * 1000);
+    const int64_t deadline = desktop.millisecondsSinceBoot() + static_cast<int64_t>(std::min(seconds * 1000, MacroEngine::kLongestWaitMs));
     while (desktop.millisecondsSinceBoot() < deadline) {
         engine.processEvents();
         if (engine.state().stopRequest)
@@ -95,7 +96,7 @@ void waitFor(RunContext& run)
         } else if (desktop.isKeyDown(platform::kVkLeftButton) || desktop.isKeyDown(platform::kVkRightButton)) {
             return;
         }
-        desktop.sleepMs(10);
+        engine.waitStep(deadline);
     }
 }
 

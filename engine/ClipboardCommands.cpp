@@ -271,14 +271,16 @@ void registerClipboardCommands(MacroEngine& engine)
         editClip(run, [&](QString c) { return ReplaceAll(c, core::GetPiece(p, 1), core::GetPiece(p, 2)); });
     });
     add("CLIP.TXT.TAB>SPC", [](RunContext& run) {
-        const double blanks = std::max(0.0, std::trunc(lenientNumber(run.param(18))));
+        const int blanks = std::max(0, wholeInt(lenientNumber(run.param(18))));
         const QString text = clip(run);
-        // A mistyped count must not take all memory.
-        if (blanks * static_cast<double>(text.count(QLatin1Char('\t'))) + static_cast<double>(text.size()) > kLongestClip) {
+        // A mistyped count must not take all memory: the blanks for one tab are made even
+        // when the clipboard holds none, so the count itself is checked too.
+        if (blanks > kLongestClip
+            || blanks * static_cast<double>(text.count(QLatin1Char('\t'))) + static_cast<double>(text.size()) > kLongestClip) {
             run.fail(core::FileError::outOfMemory());
             return;
         }
-        run.engine.setClip(QString(text).replace(QLatin1Char('\t'), QString(static_cast<qsizetype>(blanks), QLatin1Char(' '))));
+        run.engine.setClip(QString(text).replace(QLatin1Char('\t'), QString(blanks, QLatin1Char(' '))));
     });
     for (const char* name : {"CLIP.TXT.INC", "INC.CLIP"})
         add(name, [](RunContext& run) { editClip(run, incrementLastNumber); });

@@ -60,7 +60,7 @@ std::optional<int> wholeNumber(const QString& text)
     return text.toInt();
 }
 
-char32_t codePointAt(const QString& text, qsizetype i, int* units)
+char32_t codePointAt(QStringView text, qsizetype i, int* units)
 {
     const QChar c = text[i];
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -127,7 +127,7 @@ void KeySender::PressKey(int key, int modifiers, int count)
             desktop_.sendKeyEvent(modifierKeys[i].second, false, isExtendedKey(modifierKeys[i].second));
 }
 
-void KeySender::prepareBindings(const QString& text)
+void KeySender::prepareBindings(QStringView text)
 {
     QSet<char32_t> needed;
     for (qsizetype i = 0; i < text.size();) {
@@ -147,19 +147,19 @@ void KeySender::prepareBindings(const QString& text)
     bound_ = true;
 }
 
-platform::CharKey KeySender::keyFor(char32_t c, const QString& comingText)
+platform::CharKey KeySender::keyFor(char32_t c, QStringView comingText)
 {
     const platform::CharKey key = desktop_.ScanChar(c);
     if (key.producible)
         return key;
     // More characters than spare keys: bind this one and the ones still to come.
-    prepareBindings(fromCodePoint(c) + comingText);
+    prepareBindings(fromCodePoint(c) + comingText.toString());
     return desktop_.ScanChar(c);
 }
 
 bool KeySender::typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from)
 {
-    const platform::CharKey key = keyFor(c, text.mid(from));
+    const platform::CharKey key = keyFor(c, QStringView(text).mid(from));
     if (!key.producible)
         return false;
     PressKey(key.key, modifiers | key.modifiers, 1);
@@ -187,6 +187,8 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
     while (i < t.size()) {
         if (!wait && processEvents_)
             processEvents_();
+        if (stopRequested_ && stopRequested_())
+            return fail(i, QStringLiteral("stopped"));
         int units = 1;
         const char32_t c = codePointAt(t, i, &units);
 

@@ -35,6 +35,8 @@ public:
     SendResult SendKeyText(const QString& text, bool wait);
     // Modifiers down (Shift, Ctrl, Alt, AltGr), count times the key, modifiers up.
     void PressKey(int key, int modifiers, int count);
+    // Asked before every character: true ends the text there (the program is ending).
+    void setStopCheck(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
 
     // The characters the Vista build pastes instead of typing.
     static bool isPastedCharacter(char32_t c);
@@ -45,14 +47,16 @@ private:
     SendResult send(QString text, bool wait, bool nested);
     // The key of a character, binding a spare key (with the characters to come) when the
     // layout lacks it; not producible when no key could be had.
-    platform::CharKey keyFor(char32_t c, const QString& comingText);
+    // A view, not a copy: it is made for every character typed.
+    platform::CharKey keyFor(char32_t c, QStringView comingText);
     // `text` from `from` on is what is still to come (bound in turn when keys run out).
     bool typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from);
-    void prepareBindings(const QString& text);
+    void prepareBindings(QStringView text);
 
     platform::Desktop& desktop_;
     SenderKind kind_;
     std::function<void()> processEvents_;
+    std::function<bool()> stopRequested_;
     bool bound_ = false;
 };
 

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -193,17 +195,41 @@ void MacroEngine::Pause(double seconds, bool events)
 {
     if (!(seconds > 0))
         return;
-    const int64_t deadline = desktop_.millisecondsSinceBoot() + static_cast<int64_t>(seconds * 1000.0 + 0.5);
+    const int64_t deadline = desktop_.millisecondsSinceBoot() + static_cast<int64_t>(std::min(seconds * 1000.0 + 0.5, kLongestWaitMs));
     while (true) {
         if (events)
             processEvents();
         if (state_.stopRequest)
             return;
-        const int64_t left = deadline - desktop_.millisecondsSinceBoot();
-        if (left <= 0)
+        if (deadline <= desktop_.millisecondsSinceBoot())
             return;
-        desktop_.sleepMs(static_cast<int>(std::min<int64_t>(left, 10)));
+        waitStep(deadline);
     }
+}
+
+void MacroEngine::waitStep(int64_t deadlineMs)
+{
+    const int64_t now = desktop_.millisecondsSinceBoot();
+    const int64_t left = deadlineMs - now;
+    if (left <= 0)
+        return;
+    if (!idleAdvance_) {
+        desktop_.sleepMs(static_cast<int>(std::min<int64_t>(left, 10)));
+        return;
+    }
+    // A timer already due runs with the next processing of events; it must not hold time.
+    const int64_t due = nextTimerDue();
+    idleAdvance_(due > now ? std::min(deadlineMs, due) : deadlineMs);
+}
+
+int64_t MacroEngine::nextTimerDue() const
+{
+    int64_t due = std::numeric_limits<int64_t>::max();
+    if (state_.messageTimer.active)
+        due = state_.messageTimer.dueMs;
+    for (const EngineState::Deferred& d : state_.deferred)
+        due = std::min(due, d.dueMs);
+    return due;
 }
 
 void MacroEngine::activationStep(RunContext& run) { activateWindow(run.target); }
@@ -372,15 +398,16 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
             break;
         }
         run.firstStep = true;
-        run.resultText = run.restText;
-        const qsizetype open = run.resultText.indexOf(QLatin1String("{/"));
+        // The rest text is cut from its front in place: a copy of all that is left, made
+        // at every step, would make a long macro cost time in proportion to its square.
+        const qsizetype open = run.restText.indexOf(QLatin1String("{/"));
         if (open < 0) {
-            run.restText.clear();
+            run.resultText = std::exchange(run.restText, QString());
         } else {
-            if (run.resultText.indexOf(QLatin1Char('}'), open) < 0)
-                run.resultText += QLatin1Char('}');
-            run.restText = run.resultText.mid(open);
-            run.resultText.truncate(open);
+            run.resultText = run.restText.left(open);
+            run.restText.remove(0, open);
+            if (run.restText.indexOf(QLatin1Char('}')) < 0)
+                run.restText += QLatin1Char('}');
             if (run.resultText.isEmpty()) {
                 run.commandText = commandTextOf(run.restText, commandEnd(run.restText));
                 applyAlias(run);
@@ -401,7 +428,10 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
                 if (!run.skipActivation)
                     activationStep(run);
                 const qsizetype end = commandEnd(run.restText);
-                run.restText = end < 0 ? QString() : run.restText.mid(end + 1);
+                if (end < 0)
+                    run.restText.clear();
+                else
+                    run.restText.remove(0, end + 1);
             }
         }
         if (!typeResult(run))

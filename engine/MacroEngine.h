@@ -201,6 +201,16 @@ public:
 
     // Shared services for the families.
     void Pause(double seconds, bool processEvents = true);
+    // One step of a wait that ends at deadlineMs (on the desktop's clock): a sleep of at
+    // most 10 ms, so the wait keeps checking what it waits for. Where time is virtual it
+    // moves the clock on at once instead, to the deadline or to the next timer of ours,
+    // whichever comes first: a long wait in a dry run takes a few steps, not one per 10 ms.
+    void waitStep(int64_t deadlineMs);
+    // Where time is virtual (dry runs): moves the desktop's clock on to the moment given,
+    // stopping at the next action the desktop has scheduled. Unset on a real desktop.
+    void setIdleAdvance(std::function<void(int64_t untilMs)> advance) { idleAdvance_ = std::move(advance); }
+    // The longest wait a command can ask for, so a huge parameter cannot overflow the clock.
+    static constexpr double kLongestWaitMs = 1e15;
     // The activation step for the run's target window.
     void activationStep(RunContext& run);
     // The activation step for a window: unless activation is off, brings it to the front
@@ -249,6 +259,7 @@ private:
     void endOfRun(RunContext& run, bool finalOnly);
     void releaseHeldButtons(RunContext& run);
     void runDeferred();
+    int64_t nextTimerDue() const;
     void showStepText(const QString& text);
 
     core::Session& session_;
@@ -262,6 +273,7 @@ private:
     QHash<QString, Handler> handlers_;
     std::vector<std::function<void()>> runStartActions_;
     QHash<QString, const Handler*> dispatchCache_;
+    std::function<void(int64_t)> idleAdvance_;
     uint64_t dispatched_ = 0;
 };
 

@@ -49,7 +49,9 @@ double lenientNumber(const QString& text)
         const qlonglong value = t.mid(2, end - 2).toLongLong(&ok, 16);
         return ok ? static_cast<double>(value) : 0.0;
     }
-    return core::leadingValue(t);
+    // A number too large for a double ("1e309") reads like a word: no number.
+    const double value = core::leadingValue(t);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 int wholeInt(double value)
@@ -68,7 +70,8 @@ std::optional<double> strictNumber(const QString& text)
         return std::nullopt;
     bool ok = false;
     const double value = QLocale::c().toDouble(t, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    // "nan", "inf" and overflowing texts convert, but name no number a command can use.
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 }  // namespace engine

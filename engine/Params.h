@@ -15,9 +15,11 @@ QString DotToComma(QString text);
 qsizetype FindParamEnd(const QString& textAfterName);
 
 // Lenient conversion: blanks skipped, the longest leading number with "." as decimal
-// point, "&H" for hexadecimal; anything else gives 0.
+// point, "&H" for hexadecimal; anything else gives 0. Always finite: a number beyond
+// the double range gives 0 too. The one reading of numeric command parameters; whole
+// numbers go on through wholeInt/roundedInt.
 double lenientNumber(const QString& text);
-// Strict conversion: the whole text (blanks around it allowed) must be a number.
+// Strict conversion: the whole text (blanks around it allowed) must be a finite number.
 std::optional<double> strictNumber(const QString& text);
 // The whole part of a number, or the number rounded, held within +-1e9: a huge
 // parameter must not wrap around.

@@ -1,6 +1,7 @@
 // Variables and string memories that meet the user or a format: the variable, code and
 // input dialogs, the viewer, typing and format strings.
 #include "core/NumberFormat.h"
+#include "engine/KeyText.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
 
@@ -75,8 +76,9 @@ void registerVariableDialogCommands(MacroEngine& engine)
     add("VAR.FROM.CLIP", [](RunContext& run) {
         run.engine.currentVariable() = toSingle(lenientNumber(CommaToDot(run.engine.desktop().clipboardText()).trimmed()));
     });
-    add("VAR.SEND", [](RunContext& run) { run.resultText = variableTextWithZero(run.engine.currentVariable(), false); });
-    add("VAR.SEND,", [](RunContext& run) { run.resultText = variableTextWithZero(run.engine.currentVariable(), true); });
+    // Typed through send syntax: the "+" of "1.677722E+07" must arrive as "+", not as Shift.
+    add("VAR.SEND", [](RunContext& run) { run.resultText = EscapeSendChars(variableTextWithZero(run.engine.currentVariable(), false), true); });
+    add("VAR.SEND,", [](RunContext& run) { run.resultText = EscapeSendChars(variableTextWithZero(run.engine.currentVariable(), true), true); });
 }
 
 }  // namespace engine

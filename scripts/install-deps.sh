@@ -7,9 +7,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
-  libx11-dev libxtst-dev libxi-dev libxkbcommon-dev trayer xclip
+  libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libxss-dev trayer xclip dbus-daemon
   python3
 )
+# Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh
+# passes --fuzz); the normal build does not need them.
+fuzz_packages=(clang libclang-rt-14-dev)
+if [ "${1:-}" = --fuzz ]; then
+  packages+=("${fuzz_packages[@]}")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

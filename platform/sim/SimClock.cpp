@@ -19,6 +19,12 @@ void SimClock::advance(int64_t milliseconds)
     now_ = target;
 }
 
+void SimClock::advanceIdle(int64_t untilMs)
+{
+    const int64_t target = pending_.empty() ? untilMs : std::min(untilMs, pending_.begin()->first);
+    advance(target - now_);
+}
+
 void SimClock::schedule(int64_t delayMs, std::function<void()> action)
 {
     pending_.emplace(now_ + std::max<int64_t>(delayMs, 0), std::move(action));

@@ -16,6 +16,9 @@ public:
     // Moves time forward, running every action whose moment is passed, in time order
     // and with the clock showing that moment while it runs. Negative amounts do nothing.
     void advance(int64_t milliseconds);
+    // Moves time on to `untilMs` at once, but no further than the first scheduled action
+    // before it (which runs): whoever waits sees its effect before time goes on.
+    void advanceIdle(int64_t untilMs);
     void schedule(int64_t delayMs, std::function<void()> action);
 
 private:

@@ -125,6 +125,8 @@ public:
     void setWallClock(const QDateTime& now);
     void setTimeLocale(const QLocale& locale) { locale_ = locale; }
     void advance(int64_t milliseconds) { clock_.advance(milliseconds); }
+    // A wait in which only time passes: to `untilMs` at once, or to the next scheduled action.
+    void advanceIdle(int64_t untilMs) { clock_.advanceIdle(untilMs); }
     void schedule(int64_t delayMs, std::function<void()> action) { clock_.schedule(delayMs, std::move(action)); }
 
     // ---- What a test checks afterwards ----

@@ -18,6 +18,7 @@
 #include "platform/Processes.h"
 #include "platform/x11/ClipboardFetchCounter.h"
 #include "platform/x11/X11Private.h"
+#include "platform/x11/X11EmergencyRelease.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
@@ -38,7 +39,7 @@ std::vector<X11Desktop*>& liveDesktops()
 void releaseAllAtExit()
 {
     for (X11Desktop* desktop : liveDesktops())
-        desktop->releasePressedKeys();
+        desktop->releaseAll();
 }
 
 QClipboard* clipboard() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr; }
@@ -99,6 +100,7 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
     std::call_once(once, [] { std::atexit(releaseAllAtExit); });
     ClipboardFetchCounter::instance().install();
     liveDesktops().push_back(this);
+    noteInputConnection(ConnectionNumber(d->display));
 }
 
 X11Desktop::~X11Desktop()
@@ -107,8 +109,8 @@ X11Desktop::~X11Desktop()
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (!d->display)
         return;
-    releaseCharacters();
-    releasePressedKeys();
+    releaseAll();
+    noteInputConnection(-1);
     XCloseDisplay(d->display);
 }
 

@@ -64,9 +64,11 @@ public:
     QLocale timeLocale() override;
     void sleepMs(int milliseconds) override;
 
-    // Releases every key and mouse button this program pressed and still holds (also run
-    // at exit).
+    // Releases every key and mouse button this program pressed and still holds.
     void releasePressedKeys();
+    // The above, then the spare-key bindings are undone: what the destructor and the
+    // exit handler run, so the keyboard is as it was before us.
+    void releaseAll();
     // The X server's current time (one round trip).
     unsigned long serverTime();
 
@@ -74,6 +76,9 @@ public:
 
 private:
     void clipboardChanged();  // by us or another program
+    // Waits for the target to handle the keys typed through bound keys, then unbinds them;
+    // keepEventsFlowing waits in an event loop (not possible while the program ends).
+    void unbindCharacters(bool keepEventsFlowing);
 
     std::unique_ptr<Private> d;
 };

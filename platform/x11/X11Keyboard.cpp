@@ -2,6 +2,7 @@
 
 #include "platform/keys/KeyTable.h"
 #include "platform/keys/VirtualKeys.h"
+#include "platform/x11/X11EmergencyRelease.h"
 #include "platform/x11/X11Private.h"
 
 #include <X11/XKBlib.h>
@@ -167,6 +168,11 @@ void Keyboard::flushDeferred()
 
 void Keyboard::fakeKey(KeyCode keycode, bool down)
 {
+    // The crash tables forget a key only once its release has surely reached the server
+    // (releasePressedKeys): a release may still wait in Xlib's buffer when we crash. A
+    // release of a key that is up is dropped by the server, so one too many is harmless.
+    if (down)
+        noteKeyDown(keycode, true);
     XTestFakeKeyEvent(display, keycode, down ? True : False, CurrentTime);
     if (down)
         pressed.insert(keycode);
@@ -266,6 +272,7 @@ QSet<char32_t> X11Desktop::bindCharacters(const QSet<char32_t>& characters)
         kb.spareKeycodes.pop_back();
         assignments.emplace_back(keycode, keysym);
         kb.boundCharacters.insert(c, keycode);
+        noteKeyBound(keycode, true);
         typeable.insert(c);
     }
     if (assignments.empty())
@@ -287,7 +294,9 @@ QSet<char32_t> X11Desktop::bindCharacters(const QSet<char32_t>& characters)
     return typeable;
 }
 
-void X11Desktop::releaseCharacters()
+void X11Desktop::releaseCharacters() { unbindCharacters(true); }
+
+void X11Desktop::unbindCharacters(bool keepEventsFlowing)
 {
     Keyboard& kb = d->keyboard;
     if (!d->display)
@@ -297,7 +306,10 @@ void X11Desktop::releaseCharacters()
         return;
     // The target must have handled the keys before their keysyms disappear.
     XSync(d->display, False);
-    sleepMs(keymapSettleMs());
+    if (keepEventsFlowing)
+        sleepMs(keymapSettleMs());
+    else
+        QThread::msleep(static_cast<unsigned long>(std::max(keymapSettleMs(), 0)));
     std::vector<KeyCode> keycodes(kb.boundCharacters.cbegin(), kb.boundCharacters.cend());
     std::sort(keycodes.begin(), keycodes.end());
     for (size_t start = 0; start < keycodes.size();) {
@@ -311,6 +323,8 @@ void X11Desktop::releaseCharacters()
     kb.boundCharacters.clear();
     kb.stale = true;
     XSync(d->display, False);
+    for (KeyCode kc : keycodes)
+        noteKeyBound(kc, false);
 }
 
 void X11Desktop::releaseHeldModifiers()
@@ -350,6 +364,16 @@ void X11Desktop::releasePressedKeys()
         XTestFakeButtonEvent(d->display, button, False, CurrentTime);
     d->pressedButtons.clear();
     XSync(d->display, False);
+    forgetReleasedInput();
+}
+
+void X11Desktop::releaseAll()
+{
+    if (!d->display)
+        return;
+    // Keys first: a bound spare key must come up while it still has its keysym.
+    releasePressedKeys();
+    unbindCharacters(false);
 }
 
 }  // namespace platform::x11

@@ -1,6 +1,7 @@
 // The pointer and window geometry of the X11 desktop: XTest moves and clicks at screen
 // co-ordinates; moving and sizing goes through the window manager and waits for its answer.
 #include "platform/x11/X11Private.h"
+#include "platform/x11/X11EmergencyRelease.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -94,12 +95,14 @@ void X11Desktop::mouseButtonEvent(int button, bool down)
         return;
     const unsigned int xButton = button == 2 ? 3 : button == 3 ? 2 : 1;
     d->keyboard.flushDeferred();
+    if (down)
+        noteButtonDown(xButton, true);
     XTestFakeButtonEvent(d->display, xButton, down ? True : False, CurrentTime);
     // Remembered so that nothing stays pressed when we end.
     if (down)
         d->pressedButtons.insert(xButton);
     else
-        d->pressedButtons.erase(xButton);
+        d->pressedButtons.erase(xButton);  // the crash table keeps it (see fakeKey)
     XFlush(d->display);
 }
 

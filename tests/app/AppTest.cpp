@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,6 +103,45 @@ TEST(Cli, ErrorsAndUsage)
     EXPECT_TRUE(help.out.contains("Exit status"));
 }
 
+TEST(Cli, DumpShowsWhatTheProgramHoldsAfterStartUp)
+{
+    ShippedHome home;
+    // Palette entries 1 and 2 from the colours file (header line, then 0x00BBGGRR numbers).
+    QFile colours(home.path(QStringLiteral("Profiles/Colors.dat")));
+    ASSERT_TRUE(colours.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    colours.write("colours\r\n255\r\n16711680\r\n");
+    colours.close();
+    const Result dump = run(QStringLiteral(CLI_PATH), {"dump", "--home", home.dir.path()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err.constData();
+    const QJsonArray palette = QJsonDocument::fromJson(dump.out).object()[QStringLiteral("palette")].toArray();
+    ASSERT_EQ(palette.size(), 16);
+    EXPECT_EQ(palette[1].toString(), QStringLiteral("0x0000FF"));
+    EXPECT_EQ(palette[2].toString(), QStringLiteral("0xFF0000"));
+}
+
+TEST(Programs, AllThreeAnswerVersionAndHelpWithoutADisplay)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const char* program : {GUI_PATH, VISTA_PATH, CLI_PATH}) {
+        const QString name = QFileInfo(QString::fromLatin1(program)).fileName();
+        const std::pair<const char*, QByteArray> asks[] = {
+            {"--version", (name + QStringLiteral(" 8.7.3\n")).toUtf8()}, {"--help", "Usage: " + name.toUtf8()}, {"-h", "Usage: "}};
+        for (const auto& [option, expected] : asks) {
+            SCOPED_TRACE(name.toStdString() + " " + option);
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(QString::fromLatin1(program), {QString::fromLatin1(option)});
+            ASSERT_TRUE(process.waitForFinished(10000));
+            EXPECT_EQ(process.exitCode(), 0);
+            const QByteArray out = process.readAllStandardOutput();
+            EXPECT_TRUE(out.startsWith(expected)) << out.constData();
+            EXPECT_TRUE(process.readAllStandardError().isEmpty());
+        }
+    }
+}
+
 TEST(Gui, BothBuildsStartAndReportWhatTheyLoaded)
 {
     for (const char* program : {GUI_PATH, VISTA_PATH}) {
@@ -193,6 +233,14 @@ TEST(Cli, DryRunClockAndLocale)
                                                          "{/DAT.DATE3} {/DAT.TIME3} {/DAT.WDAY-SYS}"});
     EXPECT_EQ(german.exitCode, 0) << german.err.constData();
     EXPECT_EQ(QString::fromUtf8(german.out), QStringLiteral("Donnerstag, 29. Februar 2024 23:59:30 Donnerstag\n"));
+
+    // Single-step mode: nobody presses the step keys of a dry run, so it steps straight on.
+    const Result stepped = run(QStringLiteral(CLI_PATH), {"run", "--text", "{/ME.SINGLESTEP}a{/VAR.SET 1}b"});
+    EXPECT_EQ(stepped.exitCode, 0) << stepped.err.constData();
+    EXPECT_EQ(stepped.out, QByteArray("ab\n"));
+    // A wait too long to step through in 10 ms slices ends at once by the virtual clock.
+    const Result longWait = run(QStringLiteral(CLI_PATH), {"run", "--text", "{/BTCH.WAIT.KEY 99999999999}{/BTCH.DELAY 99999999999}x"});
+    EXPECT_EQ(longWait.out, QByteArray("x\n"));
 
     // Waits pass on the simulated clock: the run ends two seconds later by its own clock.
     const Result waited = run(QStringLiteral(CLI_PATH), {"run", "--now", "2025-12-31 23:59:59", "--text",

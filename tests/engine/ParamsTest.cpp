@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 using namespace engine;
 
 TEST(Params, ReplaceAllFindParamEndAndNumbers)
@@ -27,6 +30,19 @@ TEST(Params, ReplaceAllFindParamEndAndNumbers)
     EXPECT_EQ(wholeInt(1e300), 1000000000);  // held, not wrapped
     EXPECT_EQ(wholeInt(-1e300), -1000000000);
     EXPECT_FALSE(strictNumber(QStringLiteral("12a")).has_value());
+    // Texts the double conversion takes but that name no usable number: the lenient
+    // reading gives 0 as for a word, the strict one refuses them; the rest is clamped
+    // when it becomes a whole number.
+    const std::tuple<QString, double, int> odd[] = {
+        {"nan", 0, 0}, {"NaN", 0, 0}, {"inf", 0, 0}, {"-inf", 0, 0}, {"infinity", 0, 0}, {"1e309", 0, 0},
+        {"-1e309", 0, 0}, {QString(400, QLatin1Char('9')), 0, 0}, {"99999999999", 99999999999.0, 1000000000},
+        {"-99999999999", -99999999999.0, -1000000000}, {"1e300", 1e300, 1000000000},
+    };
+    for (const auto& [text, lenient, whole] : odd) {
+        EXPECT_DOUBLE_EQ(lenientNumber(text), lenient) << text.toStdString();
+        EXPECT_EQ(wholeInt(lenientNumber(text)), whole) << text.toStdString();
+        EXPECT_EQ(strictNumber(text).has_value(), std::isfinite(lenient) && lenient != 0) << text.toStdString();
+    }
     EXPECT_DOUBLE_EQ(strictNumber(QStringLiteral(" 2.5 ")).value_or(0), 2.5);
     EXPECT_EQ(CommaToDot(QStringLiteral("1,5")), QStringLiteral("1.5"));
     EXPECT_EQ(DotToComma(QStringLiteral("1.5")), QStringLiteral("1,5"));

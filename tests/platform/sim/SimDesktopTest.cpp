@@ -32,6 +32,23 @@ TEST(SimDesktop, TimeMovesOnlyWhenToldAndRunsWhatIsDue)
     EXPECT_EQ(desktop.millisecondsSinceBoot() - start, 300);
 }
 
+TEST(SimDesktop, AnIdleWaitJumpsToItsEndButStopsAtWhatIsScheduled)
+{
+    SimDesktop desktop;
+    const int64_t start = desktop.millisecondsSinceBoot();
+    int ran = 0;
+    desktop.schedule(5000, [&] { ++ran; });
+    desktop.schedule(5000, [&] { ++ran; });  // both actions of that moment run
+
+    desktop.advanceIdle(start + 100'000'000'000'000);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(desktop.millisecondsSinceBoot() - start, 5000);
+    desktop.advanceIdle(start + 100'000'000'000'000);  // nothing left: straight to the end
+    EXPECT_EQ(desktop.millisecondsSinceBoot() - start, 100'000'000'000'000);
+    desktop.advanceIdle(start);  // the past: time stays
+    EXPECT_EQ(desktop.millisecondsSinceBoot() - start, 100'000'000'000'000);
+}
+
 TEST(SimDesktop, ClipboardHoldsOneContentAndCountsEveryChange)
 {
     SimDesktop desktop;
