@@ -6,15 +6,7 @@
 # activates the window; its own time is shown beside).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-export E2E_TARGET=${E2E_TARGET:-$PWD/build/tests/e2e/target/e2e_target}
-export TIPPOMATIC_DATA=$PWD/data
-export TIPPOMATIC_CLI=${TIPPOMATIC_CLI:-$PWD/build/app/tippomatic-cli}
-gui=${TIPPOMATIC_GUI:-$PWD/build/app/tippomatic}
-source tests/e2e/lib.sh
-source tests/e2e/panel_lib.sh
-source tests/e2e/events_lib.sh
-e2e_require_binary "$gui" tippomatic
-e2e_require_tools python3 xdotool
+source bench/gui_lib.sh
 
 e2e_start_display
 box=$(e2e_start_target box)
@@ -37,8 +29,6 @@ events_write "$home" other 1=E2E,Hi,5,1 2=E2E,Hi,,2 "3=E2E,Hi,ship it,3" 4=E2E,H
   done
 } >"$home/Profiles/Timer.dat"
 
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 TIPPOMATIC_HOME=$home e2e_spawn tippomatic "$gui"
 pid=$E2E_LAST_PID
 e2e_wait_panel >/dev/null || e2e_fail "the panel did not appear"

@@ -6,13 +6,7 @@
 # written to it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-export E2E_TARGET=${E2E_TARGET:-$PWD/build/tests/e2e/target/e2e_target}
-export TIPPOMATIC_DATA=$PWD/data
-gui=${TIPPOMATIC_GUI:-$PWD/build/app/tippomatic}
-source tests/e2e/lib.sh
-source tests/e2e/panel_lib.sh
-e2e_require_binary "$gui" tippomatic
-e2e_require_tools python3 xdotool
+source bench/gui_lib.sh
 
 e2e_start_display
 box=$(e2e_start_target box)

@@ -6,15 +6,7 @@
 # the figures.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-export E2E_TARGET=${E2E_TARGET:-$PWD/build/tests/e2e/target/e2e_target}
-export TIPPOMATIC_DATA=$PWD/data
-export TIPPOMATIC_CLI=${TIPPOMATIC_CLI:-$PWD/build/app/tippomatic-cli}
-gui=${TIPPOMATIC_GUI:-$PWD/build/app/tippomatic}
-source tests/e2e/lib.sh
-source tests/e2e/panel_lib.sh
-source tests/e2e/events_lib.sh
-e2e_require_binary "$gui" tippomatic
-e2e_require_tools python3 xdotool
+source bench/gui_lib.sh
 
 e2e_start_display
 box=$(e2e_start_target box)
@@ -22,8 +14,6 @@ home=$WORK/home
 started=$WORK/started.txt
 : > "$started"
 e2e_make_home "$home" Hi "{/CLIP.TXT.APPEND $started}h" ""
-hz=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 # idle WHAT: starts the program, measures 60 s of nothing happening; leaves it running.
 idle() {
   TIPPOMATIC_HOME=$home e2e_spawn tippomatic "$gui"

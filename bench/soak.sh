@@ -7,14 +7,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-30}
-export E2E_TARGET=${E2E_TARGET:-$PWD/build/tests/e2e/target/e2e_target}
-export TIPPOMATIC_DATA=$PWD/data
-export TIPPOMATIC_CLI=${TIPPOMATIC_CLI:-$PWD/build/app/tippomatic-cli}
-gui=${TIPPOMATIC_GUI:-$PWD/build/app/tippomatic}
-source tests/e2e/lib.sh
-source tests/e2e/events_lib.sh
-e2e_require_binary "$gui" tippomatic
-e2e_require_tools python3 xdotool xclip
+source bench/gui_lib.sh
+e2e_require_tools xclip
 
 e2e_start_display
 box=$(e2e_start_target box)
@@ -63,7 +57,6 @@ e2e_wait_window "Office profile 1" >/dev/null || e2e_fail "the panel did not app
 e2e_activate "$box"
 sleep 20
 rss() { awk '/VmRSS/{print $2}' "/proc/$pid/status"; }
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 rss0=$(rss); t0=$(ticks); s0=$(date +%s)
 end=$((s0 + minutes * 60))
 letters=(a b c d e f g h i j k l m n o p q r s t)
@@ -82,7 +75,6 @@ alive=yes
 kill -0 "$pid" 2>/dev/null || alive=no
 sleep 5  # the last runs end
 rss1=$(rss 2>/dev/null || echo 0); t1=$(ticks 2>/dev/null || echo "$t0"); s1=$(date +%s)
-hz=$(getconf CLK_TCK)
 echo "soak of $(( (s1 - s0) / 60 )) min: $i actions; program still running: $alive"
 echo "resident memory: start $((rss0 / 1024)) MB, end $((rss1 / 1024)) MB ($(awk -v a="$rss0" -v b="$rss1" 'BEGIN {printf "%+.1f", 100 * (b - a) / a}') %)"
 echo "CPU: $(awk -v t=$((t1 - t0)) -v hz="$hz" -v s=$((s1 - s0)) 'BEGIN {printf "%.2f", 100 * t / hz / s}') % of one core"
