@@ -28,6 +28,10 @@ namespace cli {
 
 namespace {
 
+// The simulated desktop keeps every event for the report: a dry run stops at this many
+// (about 300 MB) instead of growing until memory runs out on "{TAB 999999999}".
+constexpr size_t kDryRunEventLimit = 10'000'000;
+
 int usage()
 {
     std::fprintf(stderr, "usage: tippomatic-cli run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
@@ -155,7 +159,17 @@ int run(const QStringList& arguments)
     commands::registerCommandFamilies(macroEngine);
     // Virtual time: a wait in which nothing can happen ends at once.
     macroEngine.setIdleAdvance([&desktop](int64_t untilMs) { desktop.advanceIdle(untilMs); });
-    const engine::RunOutcome outcome = macroEngine.run(text, window);
+    bool limitReached = false;
+    macroEngine.sender().setStopCheck([&] {
+        if (desktop.events().size() < kDryRunEventLimit)
+            return false;
+        limitReached = true;
+        macroEngine.state().stopRequest = true;  // the rest of the run too
+        return true;
+    });
+    engine::RunOutcome outcome = macroEngine.run(text, window);
+    if (limitReached && outcome.errorText.isEmpty())
+        outcome.errorText = QStringLiteral("the dry run stopped after %1 key and mouse events").arg(kDryRunEventLimit);
     // Let background beeps, the clock window and one-shot timers finish in virtual time.
     for (int i = 0; i < 60000 && macroEngine.timersPending(); ++i) {
         desktop.advance(10);

@@ -107,10 +107,10 @@ KeySender::KeySender(platform::Desktop& desktop, SenderKind kind, std::function<
 {
 }
 
-void KeySender::PressKey(int key, int modifiers, int count)
+bool KeySender::PressKey(int key, int modifiers, int count, bool processBetween)
 {
     if (count <= 0)
-        return;
+        return true;
     using namespace platform;
     const std::pair<int, int> modifierKeys[] = {
         {ShiftMod, vk::Shift}, {CtrlMod, vk::Control}, {AltMod, vk::Menu}, {AltGrMod, vk::RMenu}};
@@ -118,13 +118,25 @@ void KeySender::PressKey(int key, int modifiers, int count)
         if (modifiers & bit)
             desktop_.sendKeyEvent(modifierKey, true, isExtendedKey(modifierKey));
     const bool extended = key < kFirstBackendKey && isExtendedKey(key);
+    bool stopped = false;
     for (int i = 0; i < count; ++i) {
+        // A repeat of a million keys is typed like a million characters: it can be
+        // stopped, and the program stays responsive while it goes on.
+        if (i > 0) {
+            if (processBetween && processEvents_)
+                processEvents_();
+            if (stopRequested_ && stopRequested_()) {
+                stopped = true;
+                break;
+            }
+        }
         desktop_.sendKeyEvent(key, true, extended);
         desktop_.sendKeyEvent(key, false, extended);
     }
     for (int i = 3; i >= 0; --i)
         if (modifiers & modifierKeys[i].first)
             desktop_.sendKeyEvent(modifierKeys[i].second, false, isExtendedKey(modifierKeys[i].second));
+    return !stopped;
 }
 
 void KeySender::prepareBindings(QStringView text)
@@ -162,7 +174,7 @@ bool KeySender::typeCharacter(char32_t c, int modifiers, const QString& text, qs
     const platform::CharKey key = keyFor(c, QStringView(text).mid(from));
     if (!key.producible)
         return false;
-    PressKey(key.key, modifiers | key.modifiers, 1);
+    PressKey(key.key, modifiers | key.modifiers, 1, false);
     return true;
 }
 
@@ -210,7 +222,7 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
         case '^': modifiers |= platform::CtrlMod; ++i; continue;
         case '%': modifiers |= platform::AltMod; ++i; continue;
         case '~':
-            PressKey(Return, modifiers, 1);
+            PressKey(Return, modifiers, 1, false);
             modifiers = 0;
             ++i;
             continue;
@@ -280,8 +292,8 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
                 if (!code || *code > 0x10FFFF || !charKey(char32_t(*code)))
                     return fail(i, QStringLiteral("unknown key name {%1}").arg(name));
             }
-            if (key != 0)
-                PressKey(key, modifiers, count);
+            if (key != 0 && !PressKey(key, modifiers, count, !wait))
+                return fail(i, QStringLiteral("stopped"));
             modifiers = 0;
             i = next;
             continue;

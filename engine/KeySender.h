@@ -33,9 +33,12 @@ public:
     // With wait on, returns after the events have been handled; with wait off, pending
     // window events are processed before every character.
     SendResult SendKeyText(const QString& text, bool wait);
-    // Modifiers down (Shift, Ctrl, Alt, AltGr), count times the key, modifiers up.
-    void PressKey(int key, int modifiers, int count);
-    // Asked before every character: true ends the text there (the program is ending).
+    // Modifiers down (Shift, Ctrl, Alt, AltGr), count times the key, modifiers up. The
+    // stop check is asked before every repeat (false: it ended them), and with
+    // processBetween on pending window events are processed too.
+    bool PressKey(int key, int modifiers, int count, bool processBetween);
+    // Asked before every character and key repeat: true ends the text there (the program
+    // is ending, or a dry run has used its budget).
     void setStopCheck(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
 
     // The characters the Vista build pastes instead of typing.

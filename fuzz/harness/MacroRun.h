@@ -103,6 +103,7 @@ struct MacroRun {
         ui.onProcessEvents = [this] { desktop.spend(); };
         commands::registerCommandFamilies(engine);
         desktop.state = &engine.state();
+        engine.sender().setStopCheck([this] { return desktop.exhausted(); });
     }
 
     engine::RunOutcome run(const QString& text)

@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     desktop.ForceFore(window);
     desktop.setSpareKeyCount(in.selector >> 2 & 7);
     engine::KeySender sender(desktop, in.selector & 1 ? engine::SenderKind::Classic : engine::SenderKind::Vista);
+    // A user stops a text that types for minutes: "{TAB 999999999}" ends here.
+    sender.setStopCheck([&desktop] { return desktop.events().size() > 100000; });
     sender.SendKeyText(QString::fromUtf8(reinterpret_cast<const char*>(in.data), static_cast<qsizetype>(in.size)), in.selector & 2);
     return 0;
 }

@@ -241,6 +241,13 @@ TEST(Cli, DryRunClockAndLocale)
     // A wait too long to step through in 10 ms slices ends at once by the virtual clock.
     const Result longWait = run(QStringLiteral(CLI_PATH), {"run", "--text", "{/BTCH.WAIT.KEY 99999999999}{/BTCH.DELAY 99999999999}x"});
     EXPECT_EQ(longWait.out, QByteArray("x\n"));
+    // A repeat of a billion keys: the dry run stops at its event limit with a message,
+    // the rest of the run included, instead of running out of memory.
+    const Result huge = run(QStringLiteral(CLI_PATH), {"run", "--text", "a{TAB 999999999}{/VAR.SET 1}b"});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_TRUE(huge.err.contains("the dry run stopped after 10000000 key and mouse events")) << huge.err.constData();
+    EXPECT_TRUE(huge.out.startsWith("a\t\t")) << huge.out.left(20).constData();
+    EXPECT_FALSE(huge.out.contains('b'));
 
     // Waits pass on the simulated clock: the run ends two seconds later by its own clock.
     const Result waited = run(QStringLiteral(CLI_PATH), {"run", "--now", "2025-12-31 23:59:59", "--text",

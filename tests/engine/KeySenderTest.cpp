@@ -89,6 +89,30 @@ TEST(KeySender, MalformedTextStopsWhereItFails)
     }
 }
 
+// A fuzzed text held the program for hours with "{ENTER 33636365}": a repeat must be
+// stoppable like a text of as many characters, and let the program breathe meanwhile.
+TEST(KeySender, AHugeRepeatCanBeStoppedAndKeepsTheProgramResponsive)
+{
+    for (const bool wait : {true, false}) {
+        SenderFixture f;
+        int processed = 0;
+        KeySender sender(f.desktop, SenderKind::Classic, [&processed] { ++processed; });
+        sender.setStopCheck([&f] { return f.desktop.events().size() >= 200; });
+        const SendResult result = sender.SendKeyText(QStringLiteral("a+{TAB 999999999}b"), wait);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, QStringLiteral("stopped"));
+        EXPECT_LT(f.desktop.events().size(), 210u);
+        EXPECT_FALSE(f.desktop.isKeyDown(vk::Shift));
+        EXPECT_FALSE(f.desktop.isKeyDown(vk::Tab));
+        EXPECT_TRUE(f.editor.text().startsWith(QStringLiteral("a\t")));
+        EXPECT_FALSE(f.editor.text().contains(QLatin1Char('b')));
+        if (wait)
+            EXPECT_EQ(processed, 0);
+        else
+            EXPECT_GT(processed, 90);  // between the repeats too
+    }
+}
+
 TEST(KeySender, VistaPastesAccentedLatinCharactersClassicTypesThem)
 {
     SenderFixture vista;
