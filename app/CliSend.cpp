@@ -8,6 +8,7 @@
 #include "platform/x11/X11EmergencyRelease.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace cli {
@@ -19,6 +20,20 @@ int failure(const QString& text)
     return Problems;
 }
 }  // namespace
+
+bool sendNeedsClipboard(int argc, char* argv[])
+{
+    bool pastes = false, options = true;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (options && argument == QLatin1String("--classic"))
+            return false;
+        options = options && argument != QLatin1String("--");
+        const QList<uint> codes = argument.toUcs4();
+        pastes = pastes || std::any_of(codes.begin(), codes.end(), [](uint c) { return engine::KeySender::isPastedCharacter(c); });
+    }
+    return pastes;
+}
 
 int send(const QStringList& arguments)
 {

@@ -2,12 +2,14 @@
 
 #include "platform/x11/X11EmergencyRelease.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace app {
@@ -16,6 +18,26 @@ namespace {
 
 std::atomic<int> received{0};
 int pipeFds[2] = {-1, -1};
+
+// The clean way out did not finish in time (a blocking call, a loop that does not look
+// at the signal): release what we hold and end with the signal's exit status.
+void onDeadline(int)
+{
+    platform::x11::emergencyRelease();
+    ::_exit(exitCodeOf(received.load()));
+}
+
+void armDeadline()
+{
+    struct sigaction action {};
+    action.sa_handler = onDeadline;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    itimerval deadline{};
+    deadline.it_value.tv_sec = kCleanEndDeadlineMs / 1000;
+    deadline.it_value.tv_usec = (kCleanEndDeadlineMs % 1000) * 1000;
+    setitimer(ITIMER_REAL, &deadline, nullptr);
+}
 
 void onSignal(int signal)
 {
@@ -30,6 +52,7 @@ void onSignal(int signal)
         errno = savedErrno;
         return;
     }
+    armDeadline();
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &byte, 1);
     errno = savedErrno;
@@ -74,5 +97,15 @@ void watchTermination(QObject* owner, std::function<void(int)> onTermination)
 }
 
 int exitCodeOf(int signal) { return 128 + signal; }
+
+void endEveryLoop(QObject* owner, int returnCode)
+{
+    // exit() ends every event loop running now, modal dialogs' included; a dialog that
+    // the unwinding code opens next would start a new one, so keep ending them.
+    QCoreApplication::exit(returnCode);
+    auto* again = new QTimer(owner);
+    QObject::connect(again, &QTimer::timeout, owner, [returnCode] { QCoreApplication::exit(returnCode); });
+    again->start(20);
+}
 
 }  // namespace app

@@ -23,4 +23,13 @@ void watchTermination(QObject* owner, std::function<void(int)> onTermination);
 // What a program ended by `signal` returns from main: 128 + the signal number.
 int exitCodeOf(int signal);
 
+// After the first signal the program has this long to end the clean way; then it
+// releases what it holds and ends at once.
+constexpr int kCleanEndDeadlineMs = 1500;
+
+// Ends every event loop now running (modal dialogs included), and every one started
+// from now on, with `returnCode`. QCoreApplication::quit() is no use here: Qt turns it
+// into a request to close all windows, which a panel that hides on close refuses.
+void endEveryLoop(QObject* owner, int returnCode);
+
 }  // namespace app

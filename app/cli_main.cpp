@@ -25,10 +25,16 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "tippomatic-cli %s: no X display (DISPLAY is not set)\n", argv[1]);
             return cli::Problems;
         }
-        qputenv("QT_QPA_PLATFORM", "xcb");
         // A signal stops the typing; the desktop then releases our keys on the way out.
         app::installTerminationHandlers();
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        // The toolkit's own display connection hears every modifier change we type and
+        // wakes the program for each: only a text that pastes gets one.
+        if (std::strcmp(argv[1], "screenshot") == 0 || cli::sendNeedsClipboard(argc, argv)) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

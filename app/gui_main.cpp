@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -74,6 +75,18 @@ int main(int argc, char* argv[])
     // The panel is a tool window, which Qt does not count: closing a dialog of a run
     // would otherwise end the program. The panel quits explicitly.
     app.setQuitOnLastWindowClosed(false);
+    // Watched from the first moment: a signal that comes while a start-up error box is
+    // open must end the program too. What a run needs to hear is added once it exists.
+    std::function<void()> stopRun;
+    app::watchTermination(&app, [&app, &stopRun](int signal) {
+        if (stopRun)
+            stopRun();
+        app::endEveryLoop(&app, app::exitCodeOf(signal));
+    });
+    const auto endedBySignal = [](int signal) {
+        std::fprintf(stderr, "%s: ended by signal %d\n", TIPPOMATIC_BUILD_NAME, signal);
+        return app::exitCodeOf(signal);
+    };
 
     panel::MessageBoxNotifier notifier;
     core::Session& session = core::session();
@@ -87,7 +100,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     core::installAddOns(session.home, core::addOnSourceDirs(programDir));
-    if (!core::RunStartup(session, core::joinArguments(arguments)))
+    const bool started = core::RunStartup(session, core::joinArguments(arguments));
+    if (const int signal = app::terminationSignal())
+        return endedBySignal(signal);
+    if (!started)
         return 1;
 
     std::printf("%s\n", qPrintable(panel::startupSummary(session, buildName)));
@@ -102,12 +118,7 @@ int main(int argc, char* argv[])
     // A signal ends a running macro at the next character or wait, then the program
     // (every nested loop included); the desktop releases our keys as it goes.
     engine.sender().setStopCheck([] { return app::terminationSignal() != 0; });
-    app::watchTermination(&app, [&engine, &app](int) {
-        engine.state().stopRequest = true;
-        app.quit();
-        // quit() is lost when no loop runs yet (a signal during start-up).
-        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
+    stopRun = [&engine] { engine.state().stopRequest = true; };
     ui.hooks.stopRequested = [&engine] { engine.state().stopRequest = true; };
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
     ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
@@ -122,9 +133,7 @@ int main(int argc, char* argv[])
     app::TimerWiring timerWiring(session, engine, desktop);
     app::EventWindows eventWindows(session, engine, panel, timerWiring, eventWiring);
     const int result = app.exec();
-    if (const int signal = app::terminationSignal()) {
-        std::fprintf(stderr, "%s: ended by signal %d\n", TIPPOMATIC_BUILD_NAME, signal);
-        return app::exitCodeOf(signal);
-    }
+    if (const int signal = app::terminationSignal())
+        return endedBySignal(signal);
     return result;
 }

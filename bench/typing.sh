@@ -11,17 +11,6 @@ export TIPPOMATIC_CLI=$PWD/build/app/tippomatic-cli E2E_TARGET=$PWD/build/tests/
 source tests/e2e/lib.sh
 e2e_start_display
 
-now() { date +%s.%N; }
-# typed_into FILE BYTES: waits until the file holds that many bytes; prints seconds waited.
-wait_size() {
-  local file=$1 size=$2 start=$3
-  for _ in $(seq 1 6000); do
-    [ "$(stat -c %s "$file" 2>/dev/null || echo 0)" -ge "$size" ] && break
-    sleep 0.01
-  done
-  echo "$(now) - $start" | bc
-}
-
 ascii=$(python3 -c "import random,string; random.seed(1); print(''.join(random.choice(string.ascii_letters+string.digits+' .,;:!?=/-_') for _ in range(20000)), end='')")
 # bring WINDOW: activation through our own sender (an empty text).
 bring() { "$TIPPOMATIC_CLI" send --window "$1" -- '' 2>/dev/null; }
@@ -29,24 +18,35 @@ bring() { "$TIPPOMATIC_CLI" send --window "$1" -- '' 2>/dev/null; }
 # BENCH_PARTS picks parts: ascii, missing, x11 (default all).
 parts=${BENCH_PARTS:-ascii missing x11}
 if [[ $parts == *ascii* ]]; then
-echo "== 20,000 ASCII characters into xterm (3 runs each: seconds until all arrived)"
+echo "== 20,000 ASCII characters into xterm (3 runs each: seconds from the start of the sender until all arrived)"
+# One poller for all runs: a shell loop of stat processes would take the CPU the display
+# and the terminal need, and slow the fast senders most.
+terms=()
 for who in vista classic xdotool; do
-  times=()
-  for run in 1 2 3; do
-    term=$(e2e_start_xterm "t_${who}_$run")
-    bring "$term"
-    start=$(now)
-    case $who in
-      vista) "$TIPPOMATIC_CLI" send --window "$term" -- "$ascii" ;;
-      classic) "$TIPPOMATIC_CLI" send --classic --window "$term" -- "$ascii" ;;
-      xdotool) xdotool type --delay 0 -- "$ascii" ;;
-    esac
-    times+=("$(wait_size "$WORK/t_${who}_$run.txt" 20000 "$start")")
-    cmp -s <(printf '%s' "$ascii") "$WORK/t_${who}_$run.txt" || echo "$who run $run: text DIFFERS"
-    xdotool windowkill "$term" 2>/dev/null || true
-  done
-  echo "$who: $(printf '%s\n' "${times[@]}" | sort -n | sed -n 2p)s median of ${times[*]}"
+  for run in 1 2 3; do terms+=("$who" "$(e2e_start_xterm "t_${who}_$run")" "$WORK/t_${who}_$run.txt"); done
 done
+python3 - "$ascii" "$TIPPOMATIC_CLI" "${terms[@]}" <<'PY'
+import os, subprocess, sys, time
+text, cli, rest = sys.argv[1], sys.argv[2], sys.argv[3:]
+runs = [rest[i:i + 3] for i in range(0, len(rest), 3)]
+results = {}
+for who, window, path in runs:
+    subprocess.run([cli, "send", "--window", window, "--", ""], stderr=subprocess.DEVNULL)
+    command = {"vista": [cli, "send", "--window", window, "--", text],
+               "classic": [cli, "send", "--classic", "--window", window, "--", text],
+               "xdotool": ["xdotool", "type", "--delay", "0", "--", text]}[who]
+    start = time.perf_counter()
+    subprocess.Popen(command).wait()
+    while os.path.getsize(path) < len(text) and time.perf_counter() - start < 60:
+        time.sleep(0.001)
+    results.setdefault(who, []).append(time.perf_counter() - start)
+    if open(path).read() != text:
+        print(f"{who}: text DIFFERS")
+for who, times in results.items():
+    print(f"{who}: {sorted(times)[1]:.3f}s median of {' '.join(f'{t:.3f}' for t in times)}")
+tool = sorted(results["xdotool"])[1]
+print(f"xdotool / vista: {tool / sorted(results['vista'])[1]:.1f}x, xdotool / classic: {tool / sorted(results['classic'])[1]:.1f}x")
+PY
 
 fi
 missing=$(python3 -c "

@@ -4,6 +4,7 @@
 #include "platform/keys/KeyTable.h"
 
 #include <QHash>
+#include <chrono>
 
 namespace engine {
 
@@ -73,6 +74,11 @@ char32_t codePointAt(QStringView text, qsizetype i, int* units)
 
 QString fromCodePoint(char32_t c) { return QString::fromUcs4(&c, 1); }
 
+int64_t monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 bool SendVirtualKey(platform::Desktop& desktop, int vk, bool downOnly, bool upOnly, bool noExtended)
@@ -122,13 +128,9 @@ bool KeySender::PressKey(int key, int modifiers, int count, bool processBetween)
     for (int i = 0; i < count; ++i) {
         // A repeat of a million keys is typed like a million characters: it can be
         // stopped, and the program stays responsive while it goes on.
-        if (i > 0) {
-            if (processBetween && processEvents_)
-                processEvents_();
-            if (stopRequested_ && stopRequested_()) {
-                stopped = true;
-                break;
-            }
+        if (i > 0 && stopBetweenKeys(processBetween)) {
+            stopped = true;
+            break;
         }
         desktop_.sendKeyEvent(key, true, extended);
         desktop_.sendKeyEvent(key, false, extended);
@@ -137,6 +139,20 @@ bool KeySender::PressKey(int key, int modifiers, int count, bool processBetween)
         if (modifiers & modifierKeys[i].first)
             desktop_.sendKeyEvent(modifierKeys[i].second, false, isExtendedKey(modifierKeys[i].second));
     return !stopped;
+}
+
+bool KeySender::stopBetweenKeys(bool processEvents)
+{
+    if (++keysSinceCheck_ < kCheckEveryKeys) {
+        const int64_t now = monotonicNs();
+        if (now - lastCheckNs_ < kCheckEveryMs * 1'000'000LL)
+            return false;
+    }
+    keysSinceCheck_ = 0;
+    lastCheckNs_ = monotonicNs();
+    if (processEvents && processEvents_)
+        processEvents_();
+    return stopRequested_ && stopRequested_();
 }
 
 void KeySender::prepareBindings(QStringView text)
@@ -197,9 +213,7 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
     int modifiers = 0;
     qsizetype i = 0;
     while (i < t.size()) {
-        if (!wait && processEvents_)
-            processEvents_();
-        if (stopRequested_ && stopRequested_())
+        if (stopBetweenKeys(!wait))
             return fail(i, QStringLiteral("stopped"));
         int units = 1;
         const char32_t c = codePointAt(t, i, &units);

@@ -37,9 +37,14 @@ public:
     // stop check is asked before every repeat (false: it ended them), and with
     // processBetween on pending window events are processed too.
     bool PressKey(int key, int modifiers, int count, bool processBetween);
-    // Asked before every character and key repeat: true ends the text there (the program
+    // Asked between characters and key repeats: true ends the text there (the program
     // is ending, or a dry run has used its budget).
     void setStopCheck(std::function<bool()> stopRequested) { stopRequested_ = std::move(stopRequested); }
+
+    // The stop check and the window events come every this many keys, or sooner when
+    // kCheckEveryMs have passed: asked before every key, they cost more than the key.
+    static constexpr int kCheckEveryKeys = 32;
+    static constexpr int kCheckEveryMs = 5;
 
     // The characters the Vista build pastes instead of typing.
     static bool isPastedCharacter(char32_t c);
@@ -55,12 +60,17 @@ private:
     // `text` from `from` on is what is still to come (bound in turn when keys run out).
     bool typeCharacter(char32_t c, int modifiers, const QString& text, qsizetype from);
     void prepareBindings(QStringView text);
+    // Between two keys: true when the text must stop. Processes window events too when
+    // asked to, at the same rate.
+    bool stopBetweenKeys(bool processEvents);
 
     platform::Desktop& desktop_;
     SenderKind kind_;
     std::function<void()> processEvents_;
     std::function<bool()> stopRequested_;
     bool bound_ = false;
+    int keysSinceCheck_ = 0;
+    int64_t lastCheckNs_ = 0;
 };
 
 // Presses and/or releases one virtual key (0..255). Keys without a character value go

@@ -101,7 +101,8 @@ TEST(KeySender, AHugeRepeatCanBeStoppedAndKeepsTheProgramResponsive)
         const SendResult result = sender.SendKeyText(QStringLiteral("a+{TAB 999999999}b"), wait);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, QStringLiteral("stopped"));
-        EXPECT_LT(f.desktop.events().size(), 210u);
+        // Stopped within one check interval (a press and a release per repeat).
+        EXPECT_LT(f.desktop.events().size(), 210u + 2 * KeySender::kCheckEveryKeys);
         EXPECT_FALSE(f.desktop.isKeyDown(vk::Shift));
         EXPECT_FALSE(f.desktop.isKeyDown(vk::Tab));
         EXPECT_TRUE(f.editor.text().startsWith(QStringLiteral("a\t")));
@@ -109,7 +110,7 @@ TEST(KeySender, AHugeRepeatCanBeStoppedAndKeepsTheProgramResponsive)
         if (wait)
             EXPECT_EQ(processed, 0);
         else
-            EXPECT_GT(processed, 90);  // between the repeats too
+            EXPECT_GE(processed, 100 / KeySender::kCheckEveryKeys);  // between the repeats too
     }
 }
 
