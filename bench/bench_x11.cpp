@@ -1,6 +1,9 @@
 // Figures of the X11 back end on a live display (run by bench/typing.sh):
 //   bench_x11 activate WINDOW_A WINDOW_B   median time of ForceFore until active
 //   bench_x11 keypoll SECONDS              CPU share of polling the key state every 50 ms
+//   bench_x11 click X Y FILE               click to first key in the target's file
+//   bench_x11 startup TITLE RUNS PROGRAM [ARG...]
+//                                          start until the window manager shows the window
 #include "platform/x11/X11Desktop.h"
 
 #include <QElapsedTimer>
@@ -10,8 +13,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
+#include <fcntl.h>
+#include <cstring>
+#include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -83,10 +95,85 @@ int clickLatency(platform::x11::X11Desktop& desktop, int x, int y, const QString
     return 0;
 }
 
+// Starts the program RUNS times and times each start until a window titled TITLE is in
+// the window manager's client list (it is mapped and managed, so it is on screen). The
+// root window's property events say when the list changes: no polling helper's own
+// start-up in the figure.
+int startupTime(const char* title, int runs, char** command)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 1;
+    const Window root = DefaultRootWindow(display);
+    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    const Atom wmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XSelectInput(display, root, PropertyChangeMask);
+    const auto titled = [&] {
+        Atom type;
+        int format;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(display, root, clientList, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success && data) {
+            const auto* windows = reinterpret_cast<const long*>(data);
+            for (unsigned long i = 0; i < count && !found; ++i) {
+                unsigned char* name = nullptr;
+                unsigned long n = 0;
+                if (XGetWindowProperty(display, static_cast<Window>(windows[i]), wmName, 0, 1024, False, utf8, &type, &format, &n, &after, &name) == Success && name) {
+                    found = std::strcmp(reinterpret_cast<const char*>(name), title) == 0;
+                    XFree(name);
+                }
+            }
+            XFree(data);
+        }
+        return found;
+    };
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execvp(command[0], command);
+            _exit(127);
+        }
+        bool shown = false;
+        while (!shown && timer.elapsed() < 10000) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+            }
+            shown = titled();
+            if (!shown) {
+                XEvent event;
+                XPeekEvent(display, &event);  // the next property change of the root
+            }
+        }
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        QThread::msleep(300);
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("start-up until the panel is shown (ms): %.1f median of", sorted[sorted.size() / 2]);
+    for (double t : times)
+        std::printf(" %.1f", t);
+    std::printf("\n");
+    XCloseDisplay(display);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 5 && std::string(argv[1]) == "startup")
+        return startupTime(argv[2], std::atoi(argv[3]), argv + 4);
     QGuiApplication app(argc, argv);
     platform::x11::X11Desktop desktop;
     if (!desktop.isOpen())
@@ -97,6 +184,6 @@ int main(int argc, char** argv)
         return keypoll(desktop, std::atoi(argv[2]));
     if (argc == 5 && std::string(argv[1]) == "click")
         return clickLatency(desktop, std::atoi(argv[2]), std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]));
-    std::fprintf(stderr, "usage: bench_x11 activate A B | keypoll SECONDS | click X Y FILE\n");
+    std::fprintf(stderr, "usage: bench_x11 activate A B | keypoll SECONDS | click X Y FILE | startup TITLE RUNS PROGRAM...\n");
     return 2;
 }

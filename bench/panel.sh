@@ -13,16 +13,13 @@ home=$WORK/home
 cp data/Profiles/Language.txt data/Profiles/UserApp.dat "$home/Profiles/"
 box=$(e2e_start_target box)
 
-starts=()
-for run in 1 2 3 4 5; do
-  start=$(date +%s%N)
-  TIPPOMATIC_HOME=$home ./build/app/tippomatic >/dev/null 2>&1 &
-  pid=$!
-  until xdotool search --name '^Office profile 1$' >/dev/null 2>&1; do sleep 0.005; done
-  starts+=($(( ($(date +%s%N) - start) / 1000000 )))
-  [ $run -lt 5 ] && { kill $pid; wait $pid 2>/dev/null; }
-done
-echo "start-up until the panel is shown (ms): $(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p) median of ${starts[*]}"
+# Five starts, each timed until the window manager lists the panel (events, not polls).
+TIPPOMATIC_HOME=$home ./build/bench/bench_x11 startup "Office profile 1" 5 ./build/app/tippomatic
+echo -n "the floor, an empty Qt window: "
+./build/bench/bench_x11 startup "Office profile 1" 5 ./build/bench/bench_window_floor
+TIPPOMATIC_HOME=$home ./build/app/tippomatic >/dev/null 2>&1 &
+pid=$!
+e2e_wait_window "Office profile 1" >/dev/null
 
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
 t0=$(ticks); sleep 30; t1=$(ticks)

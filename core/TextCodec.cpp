@@ -47,7 +47,7 @@ bool LineReader::next(QStringView& line)
     pos_ = end;
     if (cr >= 0) {
         ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n'))
+        if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('\n'))  // at(): never a copy of the text
             ++pos_;
     }
     ++lineNumber_;

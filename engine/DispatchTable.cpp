@@ -3,6 +3,9 @@
 // catalogue; families attach their handlers by name.
 #include "engine/DispatchTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine {
 
 const std::vector<ChainName>& firstChainNames()
@@ -242,6 +245,36 @@ const std::vector<const char*>& secondChainNames()
         "MCI.VOL.STANDARD", "DSK.TWINFILE", "MCI", "ME",
     };
     return names;
+}
+
+namespace {
+uint16_t startKey(char16_t a, char16_t b) { return static_cast<uint16_t>((a << 8) | b); }
+}  // namespace
+
+void NameIndex::add(int id, const char* name)
+{
+    Q_ASSERT(std::strlen(name) >= 2);
+    byStart_[startKey(static_cast<unsigned char>(name[0]), static_cast<unsigned char>(name[1]))].push_back(
+        {id, QLatin1StringView(name)});
+}
+
+void NameIndex::find(QStringView text, std::vector<int>& ids) const
+{
+    ids.clear();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const char16_t a = text[i].unicode(), b = text[i + 1].unicode();
+        if (a > 0x7F || b > 0x7F)
+            continue;
+        const auto bucket = byStart_.constFind(startKey(a, b));
+        if (bucket == byStart_.constEnd())
+            continue;
+        const QStringView rest = text.mid(i);
+        for (const Entry& entry : *bucket)
+            if (rest.startsWith(entry.name))
+                ids.push_back(entry.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 }  // namespace engine

@@ -251,9 +251,11 @@ public:
     uint64_t dispatchedCommands() const { return dispatched_; }
 
 private:
-    const Handler* findHandler(RunContext& run);
-    void applyAlias(RunContext& run);
-    void applyUserApplication(RunContext& run);
+    // The command of the step: alias and user application applied, the handler found.
+    const Handler* dispatch(RunContext& run);
+    const Handler* findHandler(const RunContext& run) const;
+    void applyAlias(RunContext& run) const;
+    bool applyUserApplication(RunContext& run) const;
     bool typeResult(RunContext& run);
     bool waitForStep(RunContext& run);
     void endOfRun(RunContext& run, bool finalOnly);
@@ -272,7 +274,16 @@ private:
     std::unique_ptr<PanelControl> control_;
     QHash<QString, Handler> handlers_;
     std::vector<std::function<void()>> runStartActions_;
-    QHash<QString, const Handler*> dispatchCache_;
+    // What dispatch() made of a command text, by text, apart for runs inside a loop:
+    // loops repeat the same commands, and the chains' substring tests cost more than
+    // the rest of a step.
+    struct Dispatched {
+        int aliasNumber = 0;
+        int aliasShift = 0;
+        std::optional<QString> renamedTo;
+        const Handler* handler = nullptr;
+    };
+    std::array<QHash<QString, Dispatched>, 2> dispatchCache_;
     std::function<void(int64_t)> idleAdvance_;
     uint64_t dispatched_ = 0;
 };

@@ -48,14 +48,12 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
         flags |= Qt::Tool;  // no taskbar button unless asked for
     setWindowFlags(flags);
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(programIcon());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setVisible(false);
-    layout->addWidget(menuBar_);
+    // The menu bar is made when it is first switched on: most panels never show it, and
+    // it costs start-up time.
     grid_ = new ButtonGrid(this);
     layout->addWidget(grid_);
     connect(grid_, &ButtonGrid::pressed, this, &frmMain::onPressed);
@@ -127,6 +125,9 @@ void frmMain::load()
     MakeMatrix();
     show();
     MakeMatrix();  // the frame is known once shown
+    // The icon goes to the window manager as pictures of eight sizes: after the panel is
+    // on its way, not before.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     startClick();
     // The start mode, once the panel is on screen.
     QTimer::singleShot(50, this, [this] {

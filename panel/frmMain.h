@@ -252,7 +252,8 @@ private:
     ClipboardHistory clipboardHistory_;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;  // made when first switched on
+    QList<QMenu*> barMenus_;        // its menus, built with the others at start
     QMenu* barProfiles_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     QMenu* userAppMenu_ = nullptr;

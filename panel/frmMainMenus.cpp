@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QFontDialog>
 #include <QMenu>
+#include <QBoxLayout>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTimer>
@@ -60,7 +61,8 @@ void frmMain::buildMenus()
     std::vector<core::LanguageBinding> bindings;
     for (const MenuBarMenu& bar : menuBarMenus()) {
         const QString title = session_.text(bar.text).isEmpty() ? QString::fromLatin1(bar.title) : session_.text(bar.text);
-        QMenu* menu = menuBar_->addMenu(title);
+        auto* menu = new QMenu(title, this);
+        barMenus_.append(menu);
         if (bar.text)  // titles follow a language switch like the entries
             bindings.push_back({bar.text, [menu, bar](const QString& text) {
                                     menu->setTitle(text.isEmpty() ? QString::fromLatin1(bar.title) : text);
@@ -338,7 +340,14 @@ void frmMain::setMenuBarOn(bool on)
         return;
     }
     menuBarOn_ = on;
-    menuBar_->setVisible(on);
+    if (on && !menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        for (QMenu* menu : std::as_const(barMenus_))
+            menuBar_->addMenu(menu);
+        static_cast<QBoxLayout*>(layout())->insertWidget(0, menuBar_);
+    }
+    if (menuBar_)
+        menuBar_->setVisible(on);
     engine_.Pause(0.005);
     MakeMatrix();
     refreshCheckMarks();

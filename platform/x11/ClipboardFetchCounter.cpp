@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <X11/Xlib.h>
 #include <xcb/xproto.h>
 
 namespace platform::x11 {
@@ -14,15 +13,12 @@ ClipboardFetchCounter& ClipboardFetchCounter::instance()
     return counter;
 }
 
-void ClipboardFetchCounter::install()
+void ClipboardFetchCounter::install(uint32_t clipboardAtom, uint32_t targetsAtom)
 {
     if (installed_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    if (Display* display = XOpenDisplay(nullptr)) {
-        clipboardAtom_ = static_cast<uint32_t>(XInternAtom(display, "CLIPBOARD", False));
-        targetsAtom_ = static_cast<uint32_t>(XInternAtom(display, "TARGETS", False));
-        XCloseDisplay(display);
-    }
+    clipboardAtom_ = clipboardAtom;
+    targetsAtom_ = targetsAtom;
     QCoreApplication::instance()->installNativeEventFilter(this);
     installed_ = true;
 }

@@ -10,7 +10,9 @@ namespace platform::x11 {
 class ClipboardFetchCounter : public QAbstractNativeEventFilter {
 public:
     static ClipboardFetchCounter& instance();
-    void install();  // once a QGuiApplication exists
+    // Once a QGuiApplication exists; the atoms of CLIPBOARD and TARGETS, interned by the caller
+    // on a connection it has open anyway (a connection of its own costs start-up time).
+    void install(uint32_t clipboardAtom, uint32_t targetsAtom);
     uint64_t count() const { return count_; }
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

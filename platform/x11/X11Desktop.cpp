@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QMimeData>
 #include <QProcess>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include "platform/x11/X11EmergencyRelease.h"
 
 #include <X11/Xatom.h>
+#include <xcb/xcb.h>
 #include <X11/extensions/XTest.h>
 
 namespace platform::x11 {
@@ -48,21 +50,33 @@ QClipboard* clipboard() { return qobject_cast<QGuiApplication*>(QCoreApplication
 
 void Atoms::load(Display* d)
 {
-    const auto a = [d](const char* name) { return XInternAtom(d, name, False); };
-    netActiveWindow = a("_NET_ACTIVE_WINDOW");
-    netClientList = a("_NET_CLIENT_LIST");
-    netClientListStacking = a("_NET_CLIENT_LIST_STACKING");
-    netWmName = a("_NET_WM_NAME");
-    utf8String = a("UTF8_STRING");
-    netWmState = a("_NET_WM_STATE");
-    netWmStateAbove = a("_NET_WM_STATE_ABOVE");
-    netWmStateBelow = a("_NET_WM_STATE_BELOW");
-    netWmStateHidden = a("_NET_WM_STATE_HIDDEN");
-    netWmStateMaxVert = a("_NET_WM_STATE_MAXIMIZED_VERT");
-    netWmStateMaxHorz = a("_NET_WM_STATE_MAXIMIZED_HORZ");
-    netSupportingWmCheck = a("_NET_SUPPORTING_WM_CHECK");
-    netMoveResizeWindow = a("_NET_MOVERESIZE_WINDOW");
-    netFrameExtents = a("_NET_FRAME_EXTENTS");
+    // One round trip for all of them, not one each.
+    const std::pair<Atom*, const char*> wanted[] = {
+        {&netActiveWindow, "_NET_ACTIVE_WINDOW"},
+        {&netClientList, "_NET_CLIENT_LIST"},
+        {&netClientListStacking, "_NET_CLIENT_LIST_STACKING"},
+        {&netWmName, "_NET_WM_NAME"},
+        {&utf8String, "UTF8_STRING"},
+        {&netWmState, "_NET_WM_STATE"},
+        {&netWmStateAbove, "_NET_WM_STATE_ABOVE"},
+        {&netWmStateBelow, "_NET_WM_STATE_BELOW"},
+        {&netWmStateHidden, "_NET_WM_STATE_HIDDEN"},
+        {&netWmStateMaxVert, "_NET_WM_STATE_MAXIMIZED_VERT"},
+        {&netWmStateMaxHorz, "_NET_WM_STATE_MAXIMIZED_HORZ"},
+        {&netSupportingWmCheck, "_NET_SUPPORTING_WM_CHECK"},
+        {&netMoveResizeWindow, "_NET_MOVERESIZE_WINDOW"},
+        {&netFrameExtents, "_NET_FRAME_EXTENTS"},
+        {&clipboard, "CLIPBOARD"},
+        {&targets, "TARGETS"},
+    };
+    constexpr int count = static_cast<int>(std::size(wanted));
+    char* names[count];
+    Atom values[count] = {};
+    for (int i = 0; i < count; ++i)
+        names[i] = const_cast<char*>(wanted[i].second);
+    XInternAtoms(d, names, count, False, values);
+    for (int i = 0; i < count; ++i)
+        *wanted[i].first = values[i];
 }
 
 X11Desktop::X11Desktop() : d(std::make_unique<Private>())
@@ -98,7 +112,7 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
         QObject::connect(cb, &QClipboard::dataChanged, d->clipboardWatch.get(), [this] { clipboardChanged(); });
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(releaseAllAtExit); });
-    ClipboardFetchCounter::instance().install();
+    ClipboardFetchCounter::instance().install(static_cast<uint32_t>(d->atoms.clipboard), static_cast<uint32_t>(d->atoms.targets));
     liveDesktops().push_back(this);
     noteInputConnection(ConnectionNumber(d->display));
 }
@@ -115,6 +129,14 @@ X11Desktop::~X11Desktop()
 }
 
 bool X11Desktop::isOpen() const { return d->display != nullptr; }
+
+void flushToolkitConnection()
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+}
 
 WindowId X11Desktop::foregroundWindow()
 {

@@ -83,4 +83,8 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Sends what the toolkit has queued for the X server now (a window just shown), rather
+// than when its event loop next waits.
+void flushToolkitConnection();
+
 }  // namespace platform::x11

@@ -54,7 +54,7 @@ struct Keyboard {
 struct Atoms {
     Atom netActiveWindow, netClientList, netClientListStacking, netWmName, utf8String, netWmState, netWmStateAbove,
         netWmStateHidden, netWmStateMaxVert, netWmStateMaxHorz, netSupportingWmCheck, netMoveResizeWindow, netWmStateBelow,
-        netFrameExtents;
+        netFrameExtents, clipboard, targets;
     void load(Display* display);
 };
 

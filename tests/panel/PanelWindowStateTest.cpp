@@ -194,6 +194,7 @@ TEST(PanelLoad, TheUserApplicationMenuOpensItsEntriesAndTheWindowsCarryTheIcon)
     EXPECT_EQ(f.desktop.startedPrograms()[0].arguments, QStringLiteral("--new"));
     EXPECT_EQ(f.desktop.startedPrograms()[1].program, QStringLiteral("https://example.org"));
 
+    QCoreApplication::processEvents();  // the icon follows the panel's first appearance
     EXPECT_FALSE(f.panel.windowIcon().isNull());
     EXPECT_FALSE(f.panel.windowIcon().pixmap(32).toImage().pixelColor(16, 16) == QColor(Qt::transparent));
 }
