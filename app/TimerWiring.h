@@ -30,7 +30,6 @@ public:
     const events::TimerEvents& memories() const { return events_; }
     // The timer editor edits the memories in place.
     events::TimerEvents& memories() { return events_; }
-    void requestYearAdjust() { poll_.requestYearAdjust(); }
     // After the editor's OK: the poll runs again and its next tick only fills the due table.
     void restart();
     // The switch alone: the poll stops itself at its next tick; nothing is written.

@@ -2,6 +2,7 @@
 // arrows, the clears, the status block, leaving a memory, and what OK and Cancel leave.
 #include "core/FileError.h"
 #include "events/TimerFile.h"
+#include "events/TimerPoll.h"
 #include "events/ui/EventWindows.h"
 #include "events/ui/frmTimer2.h"
 #include "support/ModalDialogs.h"
@@ -38,7 +39,6 @@ struct EditorFixture : EventWindowTestBase {
     events::TimerEvents memories;
     events::TimerEditorHost host;
     int accepted = 0;
-    int yearAdjusts = 0;
     std::unique_ptr<frmTimer2> window;
 
     EditorFixture()
@@ -51,7 +51,6 @@ struct EditorFixture : EventWindowTestBase {
         host.memories = &memories;
         host.path = events::timerEventsPath(home.path());
         host.now = [this] { return desktop.currentDateTime(); };
-        host.requestYearAdjust = [this] { ++yearAdjusts; };
         host.accepted = [this] { ++accepted; };
     }
     TimerMemory& memory(int m = 0) { return memories.memories.at(m); }
@@ -291,7 +290,9 @@ TEST(TimerEditor, ArrowsWrapAndSkipImpossibleDates)
         EXPECT_EQ(f.window->fieldValue(c.field), c.expected);
         EXPECT_EQ(f.window->fieldValue(Field::Day), c.expectedDay);
         EXPECT_EQ(f.memory().number(6 + c.field), c.expected);
-        EXPECT_EQ(f.yearAdjusts, 1);
+        // The arrow set the memory anew: the due date shown is the one stored.
+        ASSERT_TRUE(f.window->shownDue().has_value());
+        EXPECT_EQ(f.memory().NextYear, f.window->shownDue()->date.year());
         EXPECT_TRUE(f.window->okButton()->isEnabled());
     }
 }
@@ -477,6 +478,56 @@ TEST(TimerEditor, AnArrowPressMovesAPassedOnceDateIntoNextYear)
     EXPECT_EQ(f.window->dateLine()->text(), QStringLiteral(" 01. Apr 2027"));
     EXPECT_EQ(f.window->state(), State::Waiting);
     EXPECT_EQ(f.memory().NextYear, 2027);
+}
+
+// On 14 December a once-memory set for 20 January falls due next year: the editor shows
+// that date, keeps it after OK and a reopening, and the poll waits for it instead of
+// seeing this year's passed date.
+TEST(TimerEditor, AOnceDateMovedIntoNextYearKeepsItsYearInThePoll)
+{
+    EditorFixture f;
+    f.desktop.setWallClock(QDateTime(QDate(2026, 12, 14), QTime(10, 2)));
+    f.open();
+    f.window->profileList()->setCurrentRow(1);
+    f.click(f.window->intervalButton(TimerKind::Once));  // 14 December 10:00
+    f.click(f.window->memoryOnBox());
+    for (int i = 0; i < 6; ++i)
+        f.press(Field::Day, +1);
+    f.press(Field::Month, +1);  // January
+    f.press(Field::Hour, -1);
+    EXPECT_EQ(f.window->dateLine()->text(), QStringLiteral(" 20. Jan 2027"));
+    EXPECT_EQ(f.window->timeLine()->text(), QStringLiteral(" 9:00"));
+    EXPECT_EQ(f.window->state(), State::Waiting);
+    f.click(f.window->okButton());
+    ASSERT_EQ(f.window->result(), QDialog::Accepted);
+
+    events::TimerEvents saved;
+    ASSERT_EQ(events::readTimerEvents(f.host.path, saved), events::TimerFileRead::Read);
+    EXPECT_EQ(saved.memories[0].NextYear, 2027);
+    // What the command line shows.
+    EXPECT_EQ(events::dueOnClock(saved.memories[0], f.desktop.currentDateTime())->text().toStdString(), "2027-01-20 09:00");
+
+    // The poll after OK: a first round, then every 6 seconds; nothing fires until the day.
+    events::TimerPoll poll;
+    QDateTime now = f.desktop.currentDateTime().addSecs(6);
+    for (int round = 0; round < 20; ++round, now = now.addSecs(6))
+        EXPECT_TRUE(poll.poll(now, saved, false).firings.empty()) << round;
+    EXPECT_EQ(saved.memories[0].MemoryOn, 1);
+    EXPECT_EQ(poll.due(0)->text().toStdString(), "2027-01-20 09:00");
+    const events::TimerPollResult due = poll.poll(QDateTime(QDate(2027, 1, 20), QTime(9, 0, 3)), saved, false);
+    ASSERT_EQ(due.firings.size(), 1u);
+    EXPECT_EQ(due.firings[0].prompt, events::TimerFiring::Prompt::None);
+
+    // Opened again, the editor shows the kept date, and a change of something else keeps it.
+    EditorFixture again;
+    again.desktop.setWallClock(QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
+    ASSERT_EQ(events::readTimerEvents(f.host.path, again.memories), events::TimerFileRead::Read);
+    again.open();
+    EXPECT_EQ(again.window->dateLine()->text(), QStringLiteral(" 20. Jan 2027"));
+    EXPECT_EQ(again.window->state(), State::Waiting);
+    again.click(again.window->askBeforeBox());
+    EXPECT_EQ(again.window->dateLine()->text(), QStringLiteral(" 20. Jan 2027"));
+    EXPECT_EQ(again.memory().NextYear, 2027);
 }
 
 TEST(TimerEditor, MemoryArrowsWrapAndAHalfSetMemoryAsksBeforeLeaving)
