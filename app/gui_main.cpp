@@ -118,8 +118,10 @@ int main(int argc, char* argv[])
     engine.control().editorOpen = [&editor] { return editor.window() != nullptr; };
     app::SettingsWindows settingsWindows(session, engine, panel);
     panel.load();
-    app::EventWiring eventWiring(session, engine, desktop, [&panel] { return QStringList{panel.windowTitle()}; });
-    app::TimerWiring timerWiring(session, engine, desktop);
+    // Events and timers run their buttons through one queue, one after the other.
+    app::EventRuns eventRuns(engine, desktop);
+    app::EventWiring eventWiring(session, engine, desktop, eventRuns, [&panel] { return QStringList{panel.windowTitle()}; });
+    app::TimerWiring timerWiring(session, engine, desktop, eventRuns);
     app::EventWindows eventWindows(session, engine, panel, timerWiring, eventWiring);
     const int result = app.exec();
     if (const int signal = app::terminationSignal()) {
