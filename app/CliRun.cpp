@@ -6,6 +6,7 @@
 #include "app/CliDesktop.h"
 #include "commands/Commands.h"
 #include "core/ConfigFile.h"
+#include "core/Notifier.h"
 #include "core/Paths.h"
 #include "core/Session.h"
 #include "core/SideFiles.h"
@@ -40,24 +41,62 @@ int usage()
     return Usage;
 }
 
-// Loads the home's language table, configuration and user applications when it has them.
-bool loadHome(core::Session& session, const QString& home, bool required)
+// Keeps the last message the core shows, flattened to one line, instead of showing it.
+class KeptMessage : public core::Notifier {
+public:
+    void message(Icon, const QString&, const QString& message) override
+    {
+        text = message;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+        text.replace(QLatin1Char('\r'), QStringLiteral(" | "));
+        text.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    }
+    Answer ask(Icon icon, const QString& title, const QString& question, Buttons buttons) override
+    {
+        message(icon, title, question);
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    void beep() override {}
+    QString text;
+};
+
+// Loads the home's language table, configuration and user applications. Each file is
+// read on its own, so one that is missing takes nothing else with it (a home without a
+// configuration still has its user date names); each that cannot be read is named on
+// stderr. False when any of them could not be read.
+bool loadHome(core::Session& session, const QString& home)
 {
-    core::SilentNotifier silent;
-    session.setNotifier(&silent);
     if (!home.isEmpty()) {
         session.home = QFileInfo(home).absoluteFilePath();
     } else {
         QString error;
         session.home = core::locateHome(QCoreApplication::applicationDirPath(), &error);
+        if (session.home.isEmpty()) {
+            std::fprintf(stderr, "tippomatic-cli run: no home folder: %s\n", qPrintable(error));
+            return false;
+        }
     }
-    const bool ok = !session.home.isEmpty() && core::LoadLanguageTable(session) && core::ReadConfiguration(session, false)
-        && core::readUserApplications(session);
-    if (!ok && required)
-        std::fprintf(stderr, "tippomatic-cli run: the data files of %s cannot be read (try: tippomatic-cli check)\n",
-                     qPrintable(session.home));
+    KeptMessage kept;
+    session.setNotifier(&kept);
+    struct DataFile {
+        const char* name;
+        bool (*read)(core::Session&);
+    };
+    const DataFile files[] = {
+        {"Language.txt", [](core::Session& s) { return core::LoadLanguageTable(s); }},
+        {"Profiles.dat", [](core::Session& s) { return core::ReadConfiguration(s, false); }},
+        {"UserApp.dat", [](core::Session& s) { return core::readUserApplications(s); }},
+    };
+    bool all = true;
+    for (const DataFile& file : files) {
+        kept.text.clear();
+        if (file.read(session))
+            continue;
+        all = false;
+        std::fprintf(stderr, "tippomatic-cli run: %s could not be read: %s\n", file.name, qPrintable(kept.text));
+    }
     session.setNotifier(nullptr);
-    return ok;
+    return all;
 }
 
 
@@ -134,7 +173,8 @@ int run(const QStringList& arguments)
         return usage();
 
     core::Session session;
-    if (!loadHome(session, home, !button.isEmpty()) && !button.isEmpty())
+    // A macro given as text runs without the files it cannot read; a button needs them.
+    if (!loadHome(session, home) && !button.isEmpty())
         return Problems;
     if (!button.isEmpty() && !findButton(session, button, &text)) {
         std::fprintf(stderr, "tippomatic-cli run: no button \"%s\"\n", qPrintable(button));

@@ -1,8 +1,10 @@
 #pragma once
-// The buttons that events run, one after the other: a run never nests into another, and
-// a memory whose run is waiting or going does not fire again meanwhile.
+// The buttons that events and timers run, one after the other: a run never nests into
+// another (not even into a click's or a function key's run, which it waits for), and a
+// memory whose run is waiting or going does not fire again meanwhile.
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -18,12 +20,12 @@ namespace app {
 
 class EventRuns {
 public:
-    enum class Source { Keys, Windows, Other };
+    enum class Source { Keys, Windows, Other, Timer };
 
-    EventRuns(engine::MacroEngine& engine, platform::Desktop& desktop) : engine_(engine), desktop_(desktop) {}
+    EventRuns(engine::MacroEngine& engine, platform::Desktop& desktop);
 
     // Runs the button (by profile name and caption, as a left click) into the window that
-    // has the focus, once the event loop is free.
+    // has the focus, once the event loop is free and no other run is going.
     void queue(Source source, int memory, const QString& profile, const QString& caption);
     bool busy(Source source, int memory) const;
     // After each run.
@@ -43,6 +45,7 @@ private:
     std::deque<Run> pending_;
     std::optional<Run> current_;
     QObject guard_;  // no queued start reaches a destroyed queue
+    QTimer retry_;   // looks again while a run of someone else is going
 };
 
 }  // namespace app

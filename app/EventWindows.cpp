@@ -30,7 +30,6 @@ EventWindows::EventWindows(core::Session& session, engine::MacroEngine& engine, 
         host.memories = &timers.memories();
         host.path = events::timerEventsPath(session.home);
         host.now = [&engine] { return engine.desktop().currentDateTime(); };
-        host.requestYearAdjust = [&timers] { timers.requestYearAdjust(); };
         host.accepted = [&timers, &panel] {
             timers.restart();
             panel.refreshCheckMarks();

@@ -21,9 +21,9 @@ constexpr int kBlockedRetryMs = events::kOtherPollInterval;
 
 }  // namespace
 
-EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop,
+EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop, EventRuns& runs,
                          std::function<QStringList()> ownCaptions)
-    : session_(session), engine_(engine), desktop_(desktop), runs_(engine, desktop)
+    : session_(session), engine_(engine), desktop_(desktop), runs_(runs)
 {
     using Source = EventRuns::Source;
     events::KeyEventWatcher::Hooks keyHooks;
@@ -71,7 +71,11 @@ EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, pl
     settingsChanged();
 }
 
-EventWiring::~EventWiring() { session_.panel.refreshCheckMarks = panelRefresh_; }
+EventWiring::~EventWiring()
+{
+    session_.panel.refreshCheckMarks = panelRefresh_;
+    runs_.afterRun = nullptr;
+}
 
 bool EventWiring::blocked() const
 {

@@ -1,8 +1,9 @@
 #pragma once
 // Connects the keyboard, window and other events to the GUI program: each follows what
 // the desktop reports (keys, the window in front and its title, the window list, the
-// clipboard, the network) and hands the memories that fire to one queue of button runs.
-// Only the time-based other events use a timer, set to the moment they can next change.
+// clipboard, the network) and hands the memories that fire to the one queue of button
+// runs it shares with the timers. Only the time-based other events use a timer, set to
+// the moment they can next change.
 #include "app/EventRuns.h"
 
 #include <QTimer>
@@ -32,7 +33,7 @@ namespace app {
 class EventWiring {
 public:
     // `ownCaptions`: the title prefixes of the program's own panels.
-    EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop,
+    EventWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop, EventRuns& runs,
                 std::function<QStringList()> ownCaptions);
     ~EventWiring();
 
@@ -50,7 +51,7 @@ private:
     core::Session& session_;
     engine::MacroEngine& engine_;
     platform::Desktop& desktop_;
-    EventRuns runs_;
+    EventRuns& runs_;
     std::unique_ptr<events::KeyEventWatcher> keys_;
     std::unique_ptr<events::WindowEventWatcher> windows_;
     std::unique_ptr<events::OtherEventPoll> other_;

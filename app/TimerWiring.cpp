@@ -1,7 +1,6 @@
 #include "app/TimerWiring.h"
 
 #include "commands/DateFormat.h"
-#include "commands/SelfControl.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
 #include "engine/PanelControl.h"
@@ -15,8 +14,8 @@ const QString kCr = QStringLiteral("\r");
 
 }  // namespace
 
-TimerWiring::TimerWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop)
-    : session_(session), engine_(engine), desktop_(desktop)
+TimerWiring::TimerWiring(core::Session& session, engine::MacroEngine& engine, platform::Desktop& desktop, EventRuns& runs)
+    : session_(session), engine_(engine), desktop_(desktop), runs_(runs)
 {
     // Silent: a missing or foreign file leaves the defaults, with timer events off.
     events::readTimerEvents(events::timerEventsPath(session.home), events_);
@@ -50,7 +49,8 @@ void TimerWiring::tick()
     // once, so a long run cannot leave a done once-memory armed in it.
     if (result.memoriesChanged)
         write();
-    // One after the other: each box and run ends before the next memory is handled.
+    // One after the other: each box ends before the next memory is handled; the runs
+    // follow in the shared queue.
     for (const events::TimerFiring& firing : result.firings)
         handle(firing);
     ticking_ = false;
@@ -96,7 +96,7 @@ void TimerWiring::handle(const events::TimerFiring& firing)
         ui.messageBox(Icon::Information, title + session_.text(339), text, Buttons::Ok);
         return;
     }
-    commands::callButtonByName(engine_, memory.ProfileName, memory.ButtonCaption, 0, desktop_.foregroundWindow());
+    runs_.queue(EventRuns::Source::Timer, firing.memory, memory.ProfileName, memory.ButtonCaption);
 }
 
 void TimerWiring::write()

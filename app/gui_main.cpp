@@ -50,10 +50,8 @@ QString executableDir(const char* argv0)
 
 }  // namespace
 
-#include <QElapsedTimer>
-static QElapsedTimer T; static void mark(const char* w){ std::fprintf(stderr,"T %6.1f %s\n", T.nsecsElapsed()/1e6, w);} 
 int main(int argc, char* argv[])
-{ T.start();
+{
     const QString buildName = QStringLiteral(TIPPOMATIC_BUILD_NAME);
     // --version and --help are answered before anything needs a display.
     QStringList rawArguments;
@@ -73,7 +71,6 @@ int main(int argc, char* argv[])
 
     app::installTerminationHandlers();
     QApplication app(argc, argv);
-    mark("qapp");
     // What is left after the toolkit took its own options.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     app.setApplicationName(buildName);
@@ -106,7 +103,6 @@ int main(int argc, char* argv[])
     }
     core::installAddOns(session.home, core::addOnSourceDirs(programDir));
     const bool started = core::RunStartup(session, core::joinArguments(arguments));
-    mark("startup");
     if (const int signal = app::terminationSignal())
         return endedBySignal(signal);
     if (!started)
@@ -116,13 +112,11 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
 
     platform::x11::X11Desktop desktop;
-    mark("desktop");
     if (desktop.isOpen())
         platform::x11::armEmergencyRelease();
     panel::QtRunUi ui(session);
     engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
     commands::registerCommandFamilies(engine);
-    mark("commands");
     // A signal ends a running macro at the next character or wait, then the program
     // (every nested loop included); the desktop releases our keys as it goes.
     engine.sender().setStopCheck([] { return app::terminationSignal() != 0; });
@@ -131,27 +125,26 @@ int main(int argc, char* argv[])
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
     ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
     panel::frmMain panel(session, desktop, engine);
-    mark("frmMain");
     // The recorder needs the display's input extension; without it REC only beeps.
     editing::PanelEditor editor(session, engine, panel, true);
     engine.control().actions[engine::PanelAction::ButtonEditor] = [&editor] { editor.openForCommand(); };
     engine.control().editorOpen = [&editor] { return editor.window() != nullptr; };
     app::SettingsWindows settingsWindows(session, engine, panel);
-    mark("settings");
     panel.load();
-    mark("load");
     // The panel is on its way to the screen; the events, which its first paint does not
-    // need, are wired once the event loop runs.
+    // need, are wired once the event loop runs. Events and timers run their buttons
+    // through one queue, one after the other.
     platform::x11::flushToolkitConnection();
+    std::unique_ptr<app::EventRuns> eventRuns;
     std::unique_ptr<app::EventWiring> eventWiring;
     std::unique_ptr<app::TimerWiring> timerWiring;
     std::unique_ptr<app::EventWindows> eventWindows;
     QTimer::singleShot(0, &app, [&] {
-        eventWiring = std::make_unique<app::EventWiring>(session, engine, desktop,
+        eventRuns = std::make_unique<app::EventRuns>(engine, desktop);
+        eventWiring = std::make_unique<app::EventWiring>(session, engine, desktop, *eventRuns,
                                                          [&panel] { return QStringList{panel.windowTitle()}; });
-        timerWiring = std::make_unique<app::TimerWiring>(session, engine, desktop);
+        timerWiring = std::make_unique<app::TimerWiring>(session, engine, desktop, *eventRuns);
         eventWindows = std::make_unique<app::EventWindows>(session, engine, panel, *timerWiring, *eventWiring);
-    mark("deferred");
     });
     const int result = app.exec();
     if (const int signal = app::terminationSignal())

@@ -33,6 +33,12 @@ enum class NestedCall {
     TooDeep,   // too many runs inside each other
 };
 
+// Who asks for a nested button call. A macro's ME.BUTTON that cannot be made because
+// the button is running already is a fault in the macro and is reported; the program's
+// own callers (function keys, events, timers) meet a running button whenever the user
+// or the clock is quicker than the run, so their call then does nothing, silently.
+enum class CallFrom { Macro, Program };
+
 // Runs the first button captioned `caption` of every profile named `profileName` (both
 // compared without regard to case; an empty name means the current profile's) as a
 // click with mouse button n + 1 (0 left, 1 right), as one complete nested run. While
@@ -41,7 +47,7 @@ enum class NestedCall {
 // panel the run goes to `target`. The one routine for ME.BUTTON and for every other
 // caller that runs a button by name (auto-execute buttons, events, function keys).
 NestedCall callButtonByName(engine::MacroEngine& engine, const QString& profileName, const QString& caption, int n,
-                            platform::WindowId target = 0);
+                            platform::WindowId target = 0, CallFrom from = CallFrom::Macro);
 
 // Runs no deeper than this many runs inside each other.
 constexpr int kMaxRunNesting = 16;

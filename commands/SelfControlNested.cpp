@@ -80,7 +80,7 @@ void runNested(MacroEngine& e, const ButtonRef& target, int mouseButton, platfor
 }  // namespace
 
 NestedCall callButtonByName(MacroEngine& e, const QString& profileName, const QString& caption, int n,
-                            platform::WindowId target)
+                            platform::WindowId target, CallFrom from)
 {
     engine::PanelControl& control = e.control();
     const core::Session& session = e.session();
@@ -92,7 +92,8 @@ NestedCall callButtonByName(MacroEngine& e, const QString& profileName, const QS
         // otherwise vanish silently although the macro plainly cannot work: say so.
         for (const ButtonRef& button : found)
             if (button == *control.caller || (control.called && button == *control.called)) {
-                refusalBox(e, NestedCall::SelfCall, name, caption);
+                if (from == CallFrom::Macro)
+                    refusalBox(e, NestedCall::SelfCall, name, caption);
                 return NestedCall::SelfCall;
             }
         return NestedCall::Refused;

@@ -31,6 +31,9 @@ struct KindRule {
     bool rearmsWhenFalse;   // the condition turning false clears the fired flag
     bool countsDown;        // fires the parameter's minutes after it was found true
     WaitFor waitFor;
+    // The first pass is the first one that could ask the condition: the network state
+    // comes from the bus some time after the start, and its first answer is no change.
+    bool firstPassAtFirstAnswer = false;
 };
 
 // By EventKind 1..6 (index 0: none).
@@ -39,13 +42,13 @@ const KindRule kKindRules[] = {
     {[](const OtherEventInputs& in, const core::OtherEvent&) -> std::optional<bool> {
          return in.networkConnected;
      },
-     false, true, true, nullptr},
+     false, true, true, nullptr, true},
     {[](const OtherEventInputs& in, const core::OtherEvent&) -> std::optional<bool> {
          if (!in.networkConnected)
              return std::nullopt;
          return !*in.networkConnected;
      },
-     false, true, false, nullptr},
+     false, true, false, nullptr, true},
     {[](const OtherEventInputs& in, const core::OtherEvent& memory) -> std::optional<bool> {
          return in.clipboardText == memory.texts[oe::EventParameter];
      },
@@ -103,6 +106,8 @@ void OtherEventPoll::check(int m, const core::OtherEvent& memory, const OtherEve
     const std::optional<bool> holds = rule->condition(in, memory);
     if (!holds)
         return;  // cannot be asked now: the memory keeps its state
+    const bool firstPass = rule->firstPassAtFirstAnswer ? !answered_[m] : !firstPassDone_;
+    answered_[m] = true;
     if (!*holds) {
         if (rule->rearmsWhenFalse)
             fired_[m] = false;
@@ -111,7 +116,7 @@ void OtherEventPoll::check(int m, const core::OtherEvent& memory, const OtherEve
     if (fired_[m])
         return;
     fired_[m] = true;
-    if (firstPassDone_ || rule->firesOnFirstPass) {
+    if (!firstPass || rule->firesOnFirstPass) {
         if (rule->countsDown) {
             countdown_[m] = static_cast<int64_t>(std::max(0.0, parameterMinutes(memory)) * kMinute);
             startedNow[m] = true;
@@ -132,6 +137,7 @@ std::vector<int> OtherEventPoll::poll(const OtherEventInputs& in, const core::Se
         resetRequested_ = false;
         countdown_.fill(std::nullopt);
         fired_.fill(false);
+        answered_.fill(false);
         return runs;
     }
     // The countdowns pause too: the time a dialog was open does not count.

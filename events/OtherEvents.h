@@ -63,6 +63,8 @@ private:
                std::array<bool, kOtherEventCount>& startedNow);
 
     std::array<bool, kOtherEventCount> fired_{};
+    // The memory's condition could be asked since the start or the last reset.
+    std::array<bool, kOtherEventCount> answered_{};
     std::array<std::optional<int64_t>, kOtherEventCount> countdown_{};  // ms left
     bool firstPassDone_ = false;
     bool resetRequested_ = false;

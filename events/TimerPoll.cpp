@@ -60,14 +60,9 @@ TimerPollResult TimerPoll::poll(const QDateTime& now, TimerEvents& events, bool 
                 if (auto firing = check(m, events.memories[m], now, result.memoriesChanged))
                     result.firings.push_back(*firing);
     }
-    for (int m = 0; m < kTimerMemoryCount; ++m) {
-        const TimerMemory& memory = events.memories[m];
-        // The request serves the first once-memory computed, as the editor sets it for one.
-        const bool adjust = yearAdjust_ && memory.Kind == TimerKind::Once;
-        if (adjust)
-            yearAdjust_ = false;
-        dueTable_[m] = dueOnClock(memory, now, adjust);
-    }
+    // A once-memory's year is the one it keeps (the editor stores it), never guessed here.
+    for (int m = 0; m < kTimerMemoryCount; ++m)
+        dueTable_[m] = dueOnClock(events.memories[m], now);
     dueTableFilled_ = true;
     return result;
 }

@@ -40,8 +40,6 @@ public:
     TimerPollResult poll(const QDateTime& now, TimerEvents& events, bool blocked);
     // After the timer editor's OK: the next poll only fills the due table again.
     void restart() { dueTableFilled_ = false; }
-    // An edited once-date that has passed moves into the next year at the next computation.
-    void requestYearAdjust() { yearAdjust_ = true; }
     const std::optional<DueTime>& due(int memory) const { return dueTable_.at(memory); }
     bool dueTableFilled() const { return dueTableFilled_; }
 
@@ -54,7 +52,6 @@ private:
     std::array<std::optional<DueTime>, kTimerMemoryCount> lastFired_{};
     int minuteGuard_ = 0;  // 0, or the minute of the last firing + 1
     bool dueTableFilled_ = false;
-    bool yearAdjust_ = false;
 };
 
 }  // namespace events

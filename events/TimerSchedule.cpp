@@ -107,7 +107,7 @@ std::optional<QDate> qualifyingDay(const MonthRule& rule, int year, int month)
 namespace {
 
 // The due rule, seen at the wall-clock time `clock`.
-std::optional<DueTime> dueFrom(const TimerMemory& m, const DueTime& clock, bool adjustOnceYear)
+std::optional<DueTime> dueFrom(const TimerMemory& m, const DueTime& clock, OnceYear onceYear)
 {
     const QDate today = clock.date;
     if (!today.isValid() || !inRange(m.Minute, 0, 59))
@@ -140,8 +140,11 @@ std::optional<DueTime> dueFrom(const TimerMemory& m, const DueTime& clock, bool 
     case TimerKind::Once: {
         if (!inRange(m.Day, 1, 31) || !inRange(m.Month, 1, 12))
             return std::nullopt;
+        // A kept year is one a date of this day and month can have (QDate's range).
+        if (onceYear == OnceYear::Stored && inRange(m.NextYear, 1, 9999))
+            return at(dayOrFollowingFirst(m.NextYear, m.Month, m.Day));
         const DueTime due = at(dayOrFollowingFirst(today.year(), m.Month, m.Day));
-        if (adjustOnceYear && due <= clock)
+        if (onceYear == OnceYear::NextIfPassed && due <= clock)
             return at(dayOrFollowingFirst(today.year() + 1, m.Month, m.Day));
         return due;
     }
@@ -165,22 +168,22 @@ std::optional<DueTime> dueFrom(const TimerMemory& m, const DueTime& clock, bool 
 
 }  // namespace
 
-std::optional<DueTime> dueTime(const TimerMemory& memory, const QDateTime& now, bool adjustOnceYear)
+std::optional<DueTime> dueTime(const TimerMemory& memory, const QDateTime& now, OnceYear onceYear)
 {
-    return dueFrom(memory, DueTime::of(now), adjustOnceYear);
+    return dueFrom(memory, DueTime::of(now), onceYear);
 }
 
-std::optional<DueTime> dueOnClock(const TimerMemory& memory, const QDateTime& now, bool adjustOnceYear)
+std::optional<DueTime> dueOnClock(const TimerMemory& memory, const QDateTime& now, OnceYear onceYear)
 {
     const DueTime clock = DueTime::of(now);
     const auto onClock = [](const std::optional<DueTime>& due) { return due ? std::optional(DueTime::of(due->moment())) : std::nullopt; };
-    const std::optional<DueTime> due = onClock(dueFrom(memory, clock, adjustOnceYear));
+    const std::optional<DueTime> due = onClock(dueFrom(memory, clock, onceYear));
     // A set time the clock skipped today lies after the skip; seen from the wall clock
     // it has passed, so look again with the clock as it read before the skip.
     const int offsetBefore = QDateTime(clock.date.addDays(-1), QTime(clock.hour, clock.minute)).offsetFromUtc();
     if (offsetBefore >= now.offsetFromUtc())
         return due;
-    const auto raw = dueFrom(memory, DueTime::of(now.toOffsetFromUtc(offsetBefore)), adjustOnceYear);
+    const auto raw = dueFrom(memory, DueTime::of(now.toOffsetFromUtc(offsetBefore)), onceYear);
     const auto skipped = onClock(raw);
     if (raw && skipped && *raw != *skipped && *skipped > clock && (!due || *skipped < *due))
         return skipped;

@@ -40,13 +40,23 @@ const MonthRule* findMonthRule(const QString& text);
 // The rule's day in that month; nothing when the month lacks it (a 5th weekday).
 std::optional<QDate> qualifyingDay(const MonthRule& rule, int year, int month);
 
+// The year of a once-memory's date. A once-date set for a day that has passed this year
+// falls due next year; the memory keeps that year in NextYear (with NextMonth), as a
+// memory that catches up passed times keeps its due date, so that the editor, the poll
+// and the command line all see the same date.
+enum class OnceYear {
+    Stored,        // the kept year (NextYear) when there is one, else the current year
+    Current,       // the current year
+    NextIfPassed,  // the current year, or the next when the date is not after now
+};
+
 // The next due time of a memory as the wall clock shows it, seen at `now` (local time).
 // Nothing for a memory that can never fall due: a weekly or unknown kind, an unknown
 // month rule, a daily memory without weekdays, or a day, month, hour or minute out of
-// range. `adjustOnceYear` moves a once-date that is not after now into the next year.
-// Whether the memory is on plays no part.
-std::optional<DueTime> dueTime(const TimerMemory& memory, const QDateTime& now, bool adjustOnceYear = false);
+// range. `onceYear` only matters for once-memories. Whether the memory is on plays no
+// part.
+std::optional<DueTime> dueTime(const TimerMemory& memory, const QDateTime& now, OnceYear onceYear = OnceYear::Stored);
 // The same as the wall clock will actually show it (see DueTime::moment).
-std::optional<DueTime> dueOnClock(const TimerMemory& memory, const QDateTime& now, bool adjustOnceYear = false);
+std::optional<DueTime> dueOnClock(const TimerMemory& memory, const QDateTime& now, OnceYear onceYear = OnceYear::Stored);
 
 }  // namespace events

@@ -1,5 +1,6 @@
 // The panel's function keys: a key pressed while the panel has the focus runs the button
 // assigned to that key and modifier set, as a nested button call with the left macro.
+#include "commands/SelfControl.h"
 #include "core/FunctionKeys.h"
 #include "core/Session.h"
 #include "panel/frmMain.h"
@@ -103,8 +104,11 @@ bool frmMain::runFunctionKey(int key, int modifiers)
     if (isMinimized())
         showNormal();
     const std::optional<core::KeyAssignment> assignment = core::pressedKeyAssignment(session_, key, modifiers);
-    // A button that no longer exists under that name does nothing.
-    return assignment && runButtonByName(assignment->profile, assignment->caption, 1);
+    // A button that no longer exists under that name does nothing, and so does a key
+    // pressed again (or repeating) while its button still runs.
+    return assignment
+        && commands::callButtonByName(engine_, assignment->profile, assignment->caption, 0, 0, commands::CallFrom::Program)
+               == commands::NestedCall::Ran;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event)

@@ -30,7 +30,6 @@ struct TimerEditorHost {
     TimerEvents* memories = nullptr;        // edited in place, as the window changes them
     QString path;                           // Profiles/Timer.dat
     std::function<QDateTime()> now;         // the wall clock (the desktop's currentDateTime)
-    std::function<void()> requestYearAdjust; // an arrow press: a passed once-date moves to next year
     std::function<void()> accepted;         // after OK wrote the file: restart the poll, refresh menus
 };
 // The ten timer memories, edited in place. True when it was closed with OK.

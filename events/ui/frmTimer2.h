@@ -120,6 +120,9 @@ private:
     // Values the window keeps for the memory without showing them.
     int16_t offWhenDone_ = 0, clearWhenDone_ = 0, weekday_ = 0;
     std::array<bool, kTimerMemoryCount> edited_{};  // changed in this window
+    // Its date or time was set in this window (arrows, Now, an interval, CL&R): a
+    // once-date's year is then worked out again instead of the kept one.
+    std::array<bool, kTimerMemoryCount> dateSet_{};
     bool yearAdjust_ = false;  // an arrow was pressed: passed once-dates show next year
     bool loading_ = false;     // the controls are being set from the memory
     State state_ = State::MemoryOff;

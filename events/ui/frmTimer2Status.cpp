@@ -105,9 +105,8 @@ void frmTimer2::paintField(QWidget* field, bool enabled)
 void frmTimer2::stepField(Field field, int direction)
 {
     const FieldRange range = rangeOf(field, intervals_->checkedId() == TimerKind::Monthly);
-    if (host_.requestYearAdjust)
-        host_.requestYearAdjust();
     yearAdjust_ = true;
+    dateSet_[memory_] = true;
     // A day and month that form no date (31 April) are stepped over.
     for (int tries = 0; tries <= range.high; ++tries) {
         int value = values_[field] + direction * range.step;
@@ -140,7 +139,13 @@ std::optional<DueTime> frmTimer2::statusDue(const QDateTime& moment)
         if (stored.isValid())
             return DueTime{stored, memory.Hour, memory.Minute};
     }
-    const std::optional<DueTime> due = dueTime(memory, moment, yearAdjust_);
+    // A once-memory keeps its year (the stored one) until its date or time is set here;
+    // then it is this year's, or after an arrow press the next one's when this year's
+    // has passed. The year shown is the year stored, so the poll keeps to it.
+    const OnceYear onceYear = !dateSet_[memory_] ? OnceYear::Stored
+                              : yearAdjust_      ? OnceYear::NextIfPassed
+                                                 : OnceYear::Current;
+    const std::optional<DueTime> due = dueTime(memory, moment, onceYear);
     if (due && edited_[memory_]) {
         memory.NextMonth = static_cast<int16_t>(due->date.month());
         memory.NextYear = static_cast<int16_t>(due->date.year());
@@ -223,6 +228,7 @@ bool frmTimer2::confirmLeaving()
 void frmTimer2::clearControls(bool full)
 {
     const bool wasLoading = std::exchange(loading_, true);
+    dateSet_[memory_] = true;
     askBefore_->setChecked(false);
     askIfPassed_->setChecked(false);
     offWhenDone_ = 0;
@@ -247,6 +253,7 @@ void frmTimer2::clearControls(bool full)
 void frmTimer2::fillNow()
 {
     const QDateTime moment = now();
+    dateSet_[memory_] = true;
     const int current[FieldCount] = {moment.date().day(), moment.date().month(), moment.time().hour(),
                                      moment.time().minute() / kMinuteStep * kMinuteStep};
     for (int f = 0; f < FieldCount; ++f)

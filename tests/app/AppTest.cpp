@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -219,6 +220,42 @@ TEST(Cli, RunADryMacroAndListTheCommands)
     }
     EXPECT_TRUE(loopEndBuilt);
     EXPECT_EQ(dateNames, 62);
+}
+
+// Each data file is read on its own: without a configuration the user's date names
+// still count, and stderr says which file could not be read.
+TEST(Cli, DryRunReadsEachDataFileOnItsOwn)
+{
+    struct Case {
+        const char* removed;
+        const char* named;  // on stderr
+        QByteArray typed;
+    };
+    const Case cases[] = {
+        {"Profiles/Profiles.dat", "Profiles.dat could not be read", "Jueves\n"},
+        {"Profiles/UserApp.dat", "UserApp.dat could not be read", "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        ShippedHome home;
+        QFile userApp(home.path(QStringLiteral("Profiles/UserApp.dat")));
+        ASSERT_TRUE(userApp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        userApp.write("1\r\n2\r\n3\r\n4\r\n");
+        for (const char* day : {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"})
+            userApp.write(QByteArray("USER-DATE day       :") + day + "\r\n");
+        userApp.close();
+        ASSERT_TRUE(QFile::remove(home.path(QString::fromLatin1(c.removed))));
+        const Result r = run(QStringLiteral(CLI_PATH), {"run", "--home", home.dir.path(), "--now", "2026-01-01 10:00:00",
+                                                        "--text", "{/DAT.WDAY-USER}"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_EQ(r.out, c.typed);
+        EXPECT_TRUE(r.err.contains(c.named)) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(home.path(QString::fromLatin1(c.removed)).toUtf8())) << r.err.constData();
+        // A button needs its files: the run refuses, naming the file.
+        const Result button = run(QStringLiteral(CLI_PATH), {"run", "--home", home.dir.path(), "--button", "Getting started,hello"});
+        EXPECT_EQ(button.exitCode, 1);
+        EXPECT_TRUE(button.err.contains(c.named)) << button.err.constData();
+    }
 }
 
 TEST(Cli, DryRunClockAndLocale)

@@ -29,14 +29,15 @@ Result timers(const QStringList& args)
 // One memory: four texts, then the 21 numbers (on, ask before, ask if passed, 2 unused,
 // kind, day, month, hour, minute, weekday, 7 weekday flags from Sunday, quick message,
 // next month, next year).
-QByteArray memory(int on, int kind, int day, int month, int hour, int minute, const char* rule = "", const char* flags = "1111111")
+QByteArray memory(int on, int kind, int day, int month, int hour, int minute, const char* rule = "", const char* flags = "1111111",
+                  int nextMonth = 0, int nextYear = 0)
 {
     QByteArray out = QByteArray("P\r\nB\r\n") + rule + "\r\n\r\n";
     for (int n : {on, 0, 0, 0, 0, kind, day, month, hour, minute, 0})
         out += ' ' + QByteArray::number(n) + " \r\n";
     for (int d = 0; d < 7; ++d)
         out += flags[d] == '1' ? " 1 \r\n" : " 0 \r\n";
-    out += " 0 \r\n 0 \r\n 0 \r\n";
+    out += " 0 \r\n " + QByteArray::number(nextMonth) + " \r\n " + QByteArray::number(nextYear) + " \r\n";
     return out;
 }
 
@@ -119,4 +120,17 @@ TEST_F(CliTimers, RefusesBadFilesAndBadArguments)
     r = timers({"--home", dir.path() + QStringLiteral("/nowhere")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("does not exist")) << r.err.constData();
+}
+
+// A once-date the editor moved into next year is shown in that year, as the poll sees it.
+TEST_F(CliTimers, AOnceDateKeepsItsStoredYear)
+{
+    write("TP v8.7.3\r\n 1 \r\n 1 \r\n" + memory(1, 4, 20, 1, 9, 0, "", "1111111", 1, 2027)  // moved into 2027
+          + memory(1, 4, 20, 1, 9, 0));                                                      // never moved
+    const Result r = timers({"--home", dir.path(), "--now", "2026-12-14 10:00:00"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_GE(lines.size(), 4) << r.out.constData();
+    EXPECT_EQ(lines[2], " 1  on   once                    2027-01-20 09:00");
+    EXPECT_EQ(lines[3], " 2  on   once                    2026-01-20 09:00");
 }

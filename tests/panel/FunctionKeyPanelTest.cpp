@@ -38,6 +38,21 @@ TEST(FunctionKeyPanelTest, CtrlF5RunsTheAssignedButtonOfAnotherProfile)
     EXPECT_EQ(f.session.run.currentProfile, 0);            // the profile shown stays
 }
 
+TEST(FunctionKeyPanelTest, TheKeyPressedAgainWhileItsButtonRunsDoesNothingSilently)
+{
+    FunctionKeyPanel f;
+    int pressesDuringRun = 0;
+    // The user presses the key again (or it repeats) while the run waits for events.
+    f.ui.onProcessEvents = [&f, &pressesDuringRun] {
+        if (pressesDuringRun++ < 2)
+            f.press(Qt::Key_F5, Qt::ControlModifier);
+    };
+    f.press(Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_GE(pressesDuringRun, 1);
+    EXPECT_EQ(f.editor.text(), QStringLiteral("copied"));
+    EXPECT_TRUE(f.ui.shown().isEmpty());  // no self-call box: the user wrote no ME.BUTTON
+}
+
 TEST(FunctionKeyPanelTest, NothingRunsWhileSwitchedOffOrWhenTheButtonIsGone)
 {
     struct Case {

@@ -233,7 +233,7 @@ TEST_F(Poll, DaylightSavingDays)
     });
 }
 
-TEST_F(Poll, YearAdjustMovesAnEditedOnceDateIntoNextYear)
+TEST_F(Poll, AOnceMemoryKeepsTheYearItStores)
 {
     TimerMemory& once = timers.memories[0];
     once.MemoryOn = 1;
@@ -241,11 +241,11 @@ TEST_F(Poll, YearAdjustMovesAnEditedOnceDateIntoNextYear)
     once.Day = 1;
     once.Month = 3;
     once.Hour = 8;
-    poll.requestYearAdjust();
-    run({{at("2026-12-13 10:00:00"), {}}, {at("2026-12-13 10:00:06"), {}}});
-    EXPECT_EQ(once.MemoryOn, 1);
-    // Used once: the next computation takes the current year again.
-    EXPECT_EQ(poll.due(0)->text(), QStringLiteral("2026-03-01 08:00"));
+    once.NextMonth = 3;
+    once.NextYear = 2027;  // the editor moved the passed date into next year
+    run({{at("2026-12-13 10:00:00"), {}}, {at("2026-12-13 10:00:06"), {}}, {at("2026-12-13 10:00:12"), {}},
+         {at("2027-03-01 07:59:58"), {}}, {at("2027-03-01 08:00:04"), {{0, Prompt::None}}}});
+    EXPECT_EQ(once.MemoryOn, 0);
 }
 
 TEST_F(Poll, RestartOnlyFillsTheTableAgain)

@@ -29,9 +29,17 @@ TimerMemory memory(int16_t kind, int day, int month, int hour, int minute, const
     return m;
 }
 
+// The memory with a next due year kept in it, as the editor and the poll store it.
+TimerMemory stored(TimerMemory m, int year)
+{
+    m.NextMonth = m.Month;
+    m.NextYear = static_cast<int16_t>(year);
+    return m;
+}
+
 std::string next(const TimerMemory& m, const char* now, bool adjust = false)
 {
-    const auto due = dueOnClock(m, at(now), adjust);
+    const auto due = dueOnClock(m, at(now), adjust ? OnceYear::NextIfPassed : OnceYear::Stored);
     return due ? due->text().toStdString() : "none";
 }
 
@@ -138,7 +146,15 @@ TEST_F(Schedule, Once)
         {"day 0", memory(O, 0, 1, 10, 0), "2026-03-01 12:00", "none"},
         {"hour 24", memory(O, 1, 5, 24, 0), "2026-03-01 12:00", "none"},
         {"minute 60", memory(O, 1, 5, 10, 60), "2026-03-01 12:00", "none"},
+        {"the stored year", stored(memory(O, 20, 1, 9, 0), 2027), "2026-12-14 10:00", "2027-01-20 09:00"},
+        {"a stored year that has passed", stored(memory(O, 20, 12, 9, 0), 2025), "2026-03-01 12:00", "2025-12-20 09:00"},
+        {"29 February of a stored common year", stored(memory(O, 29, 2, 9, 0), 2027), "2026-12-14 10:00", "2027-03-01 09:00"},
+        {"year adjust works from the current year", stored(memory(O, 15, 6, 10, 0), 2030), "2026-07-01 12:00",
+         "2027-06-15 10:00", true},
     });
+    // Asked for this year's date, the stored year plays no part.
+    EXPECT_EQ(dueTime(stored(memory(O, 20, 1, 9, 0), 2027), at("2026-12-14 10:00"), OnceYear::Current)->text(),
+              QStringLiteral("2026-01-20 09:00"));
 }
 
 TEST_F(Schedule, MonthRules)

@@ -1,11 +1,8 @@
 // The timer editor: loading memories into the controls, the fields each kind uses, the
-// arrows, the clears, the status block, leaving a memory, and what OK and Cancel leave.
+// arrows, the clears, leaving a memory, and what OK and Cancel leave.
+#include "TimerEditorFixture.h"
 #include "core/FileError.h"
-#include "events/TimerFile.h"
-#include "events/ui/EventWindows.h"
-#include "events/ui/frmTimer2.h"
 #include "support/ModalDialogs.h"
-#include "tests/events/EventWindowFixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,71 +19,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-using events::frmTimer2;
-using events::TimerKind;
-using events::TimerMemory;
-using Field = frmTimer2::Field;
-using State = frmTimer2::State;
-
-namespace {
-
-const QColor kDarkRed(0x80, 0x00, 0x00), kGreen(0x00, 0x80, 0x00);
-const QString kShippedData = QStringLiteral(TIPPOMATIC_SOURCE_DATA);
-
-struct EditorFixture : EventWindowTestBase {
-    events::TimerEvents memories;
-    events::TimerEditorHost host;
-    int accepted = 0;
-    int yearAdjusts = 0;
-    std::unique_ptr<frmTimer2> window;
-
-    EditorFixture()
-    {
-        session.languageTable.load(kShippedData + QStringLiteral("/Profiles/Language.txt"), nullptr);
-        session.store.profiles[0].Buttons[0].Caption = QStringLiteral("Zeta");
-        // Wednesday, 15 April 2026, 10:02.
-        desktop.setWallClock(QDateTime(QDate(2026, 4, 15), QTime(10, 2)));
-        memories.TimerEventsOn = true;
-        host.memories = &memories;
-        host.path = events::timerEventsPath(home.path());
-        host.now = [this] { return desktop.currentDateTime(); };
-        host.requestYearAdjust = [this] { ++yearAdjusts; };
-        host.accepted = [this] { ++accepted; };
-    }
-    TimerMemory& memory(int m = 0) { return memories.memories.at(m); }
-    frmTimer2& open()
-    {
-        window = std::make_unique<frmTimer2>(session, engine, host);
-        window->show();
-        return *window;
-    }
-    // Check boxes and choices are clicked on their indicator, push buttons in the middle.
-    void click(QAbstractButton* button)
-    {
-        const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-        const QPoint at = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
-        QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    }
-    void press(Field field, int direction)
-    {
-        click(direction > 0 ? window->fieldUpButton(field) : window->fieldDownButton(field));
-    }
-    QString field(Field f) const { return window->fieldBox(f)->text(); }
-};
-
-TimerMemory onceAt(int day, int month, int hour, int minute)
-{
-    TimerMemory m;
-    m.Kind = TimerKind::Once;
-    m.Day = static_cast<int16_t>(day);
-    m.Month = static_cast<int16_t>(month);
-    m.Hour = static_cast<int16_t>(hour);
-    m.Minute = static_cast<int16_t>(minute);
-    return m;
-}
-
-}  // namespace
 
 TEST(TimerEditor, OpeningSetsTheFlagsShowsMemoryOneAndKeepsOkOff)
 {
@@ -291,7 +223,9 @@ TEST(TimerEditor, ArrowsWrapAndSkipImpossibleDates)
         EXPECT_EQ(f.window->fieldValue(c.field), c.expected);
         EXPECT_EQ(f.window->fieldValue(Field::Day), c.expectedDay);
         EXPECT_EQ(f.memory().number(6 + c.field), c.expected);
-        EXPECT_EQ(f.yearAdjusts, 1);
+        // The arrow set the memory anew: the due date shown is the one stored.
+        ASSERT_TRUE(f.window->shownDue().has_value());
+        EXPECT_EQ(f.memory().NextYear, f.window->shownDue()->date.year());
         EXPECT_TRUE(f.window->okButton()->isEnabled());
     }
 }
@@ -388,95 +322,6 @@ TEST(TimerEditor, NowFillsTheFieldsInUseWithTheMinuteRoundedDown)
     EXPECT_EQ(f.field(Field::Minute), QStringLiteral("55"));
     EXPECT_EQ(f.memory().Day, 15);
     EXPECT_EQ(f.memory().Minute, 55);
-}
-
-TEST(TimerEditor, TheStatusShowsTheStateInItsColourAndTheDueTime)
-{
-    struct Case {
-        const char* what;
-        bool eventsOn;
-        TimerMemory memory;
-        State state;
-        QString line;
-        QColor colour;
-        QString weekday, date, time;
-    };
-    TimerMemory waiting = onceAt(20, 4, 11, 30);
-    waiting.MemoryOn = 1;
-    TimerMemory memoryOff = waiting;
-    memoryOff.MemoryOn = 0;
-    TimerMemory passed = onceAt(1, 4, 8, 5);
-    passed.MemoryOn = 1;
-    TimerMemory dueNow = onceAt(15, 4, 10, 2);  // at now counts as passed
-    TimerMemory stored;                         // the poll's stored due date counts
-    stored.Kind = TimerKind::Monthly;
-    stored.AskIfPassed = 1;
-    stored.MemoryOn = 1;
-    stored.Day = 20;
-    stored.NextMonth = 6;
-    stored.NextYear = 2027;
-    stored.Hour = 9;
-    stored.Minute = 5;
-    TimerMemory neverStored = stored;  // no stored year yet: computed
-    neverStored.NextMonth = neverStored.NextYear = 0;
-    const Case cases[] = {
-        {"events off", false, waiting, State::EventsOff, " Events off", kDarkRed, "Monday ", " 20. Apr 2026", " 11:30"},
-        {"waiting", true, waiting, State::Waiting, " Active, waiting ...", kGreen, "Monday ", " 20. Apr 2026", " 11:30"},
-        {"memory off", true, memoryOff, State::MemoryOff, " Memory 1 off", kDarkRed, "Monday ", " 20. Apr 2026", " 11:30"},
-        {"passed", true, passed, State::Passed, " Due time has passed", kDarkRed, "Wednesday ", " 01. Apr 2026", " 8:05"},
-        {"due now", true, dueNow, State::Passed, " Due time has passed", kDarkRed, "Wednesday ", " 15. Apr 2026", " 10:02"},
-        {"stored", true, stored, State::Waiting, " Active, waiting ...", kGreen, "Sunday ", " 20. Jun 2027", " 9:05"},
-        {"never stored", true, neverStored, State::Waiting, " Active, waiting ...", kGreen, "Monday ", " 20. Apr 2026", " 9:05"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EditorFixture f;
-        f.memories.TimerEventsOn = c.eventsOn;
-        f.memory() = c.memory;
-        f.open();
-        EXPECT_EQ(f.window->state(), c.state);
-        EXPECT_EQ(f.window->stateLine()->text(), c.line);
-        EXPECT_EQ(f.window->stateLine()->palette().color(QPalette::WindowText), c.colour);
-        EXPECT_EQ(f.window->memoryNumber()->palette().color(QPalette::Window), c.colour);
-        EXPECT_EQ(f.window->weekdayLine()->text(), c.weekday);
-        EXPECT_EQ(f.window->dateLine()->text(), c.date);
-        EXPECT_EQ(f.window->timeLine()->text(), c.time);
-        EXPECT_EQ(f.memory(), c.memory);  // showing changes nothing
-    }
-}
-
-TEST(TimerEditor, AChangedMemoryShowsAndStoresItsComputedDueDate)
-{
-    EditorFixture f;
-    TimerMemory& m = f.memory();
-    m.Kind = TimerKind::Monthly;
-    m.AskIfPassed = 1;
-    m.MemoryOn = 1;
-    m.Day = 10;  // the 10th has passed this month: May
-    m.NextMonth = 6;
-    m.NextYear = 2027;
-    m.Hour = 9;
-    m.Minute = 0;
-    f.open();
-    EXPECT_EQ(f.window->dateLine()->text(), QStringLiteral(" 10. Jun 2027"));
-    f.press(Field::Minute, +1);
-    EXPECT_EQ(f.window->dateLine()->text(), QStringLiteral(" 10. May 2026"));
-    EXPECT_EQ(f.window->timeLine()->text(), QStringLiteral(" 9:05"));
-    EXPECT_EQ(m.NextMonth, 5);
-    EXPECT_EQ(m.NextYear, 2026);
-}
-
-TEST(TimerEditor, AnArrowPressMovesAPassedOnceDateIntoNextYear)
-{
-    EditorFixture f;
-    f.memory() = onceAt(1, 4, 8, 0);
-    f.memory().MemoryOn = 1;
-    f.open();
-    EXPECT_EQ(f.window->state(), State::Passed);
-    f.press(Field::Minute, +1);
-    EXPECT_EQ(f.window->dateLine()->text(), QStringLiteral(" 01. Apr 2027"));
-    EXPECT_EQ(f.window->state(), State::Waiting);
-    EXPECT_EQ(f.memory().NextYear, 2027);
 }
 
 TEST(TimerEditor, MemoryArrowsWrapAndAHalfSetMemoryAsksBeforeLeaving)

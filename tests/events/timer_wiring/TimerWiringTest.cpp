@@ -1,12 +1,14 @@
 // The GUI program's timer wiring on the simulated desktop: Timer.dat is read at start,
 // each tick polls on the desktop's wall clock, and fired memories ask, show quick
-// messages or run their buttons into the window that has the focus.
+// messages or run their buttons, through the queue the other events use, into the
+// window that has the focus.
 #include "app/TimerWiring.h"
 
 #include "engine/PanelControl.h"
 #include "support/SimRun.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,7 +47,7 @@ struct TimerRun : SimRun {
     {
         core::FileError error;
         EXPECT_TRUE(events::writeTimerEvents(path(), timers, &error)) << error.description.toStdString();
-        wiring.emplace(session, engine, desktop);
+        wiring.emplace(session, engine, desktop, runs);
         return *wiring;
     }
     QString path() const { return events::timerEventsPath(session.home); }
@@ -55,6 +57,7 @@ struct TimerRun : SimRun {
         for (int i = 0; i < count; ++i) {
             desktop.advance(events::kTimerPollInterval);
             wiring->tick();
+            QCoreApplication::processEvents();  // the queued runs
         }
     }
     qsizetype boxes(const QString& kind) const
@@ -71,6 +74,7 @@ struct TimerRun : SimRun {
     QCoreApplication qtApp{argc, argv};  // the wiring's QTimer needs an event dispatcher
     QTemporaryDir home;
     events::TimerEvents timers;
+    app::EventRuns runs{engine, desktop};
     std::optional<app::TimerWiring> wiring;
 };
 
@@ -98,7 +102,7 @@ TEST(TimerWiring, StopsPollingWhenTimerEventsAreOff)
 TEST(TimerWiring, NoFileMeansTimerEventsOff)
 {
     TimerRun f;
-    f.wiring.emplace(f.session, f.engine, f.desktop);
+    f.wiring.emplace(f.session, f.engine, f.desktop, f.runs);
     EXPECT_FALSE(f.wiring->memories().TimerEventsOn);
     f.ticks(1);
     EXPECT_FALSE(f.wiring->polling());
@@ -222,3 +226,47 @@ TEST(TimerWiring, WriteFailureShowsTheErrorBoxAndKeepsRunning)
 }
 
 }  // namespace
+
+// A timer that falls due while another run goes (an event's, or a click's) runs its
+// button after it, and an event that fires during a timer's run waits for it: nothing
+// is dropped, nothing runs inside another run.
+TEST(TimerWiring, TimerAndEventRunsGoOneAfterTheOther)
+{
+    enum class Other { EventFirst, TimerFirst, ClickFirst };
+    for (const Other order : {Other::EventFirst, Other::TimerFirst, Other::ClickFirst}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        TimerRun f;
+        f.session.store.profiles[2].Buttons[8].Caption = QStringLiteral("Sign");
+        f.session.store.profiles[2].Buttons[8].LeftMacro = QStringLiteral("bye");
+        f.timers.memories[0] = daily(8, 0);
+        f.start();
+        f.ticks(4);  // 07:59:54, the due table filled
+        bool inside = false;
+        // While the first run waits for events, the other one comes up.
+        f.ui.onProcessEvents = [&] {
+            if (std::exchange(inside, true))
+                return;
+            if (order == Other::TimerFirst) {
+                f.runs.queue(app::EventRuns::Source::Keys, 0, QStringLiteral("Work"), QStringLiteral("Sign"));
+            } else {
+                f.desktop.advance(events::kTimerPollInterval);  // 08:00:00
+                f.wiring->tick();
+            }
+            QCoreApplication::processEvents();
+        };
+        if (order == Other::TimerFirst) {
+            f.ticks(1);
+        } else if (order == Other::EventFirst) {
+            f.runs.queue(app::EventRuns::Source::Keys, 0, QStringLiteral("Work"), QStringLiteral("Sign"));
+            QCoreApplication::processEvents();
+        } else {
+            f.engine.run(QStringLiteral("bye"), f.window);
+        }
+        // The queue looks again shortly after a run it did not start.
+        const QDeadlineTimer deadline(5000);
+        while (f.editor.text().size() < 8 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(f.editor.text().toStdString(), order == Other::TimerFirst ? "hellobye" : "byehello");
+        EXPECT_TRUE(f.ui.shown().isEmpty());
+    }
+}
