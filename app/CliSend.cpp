@@ -4,16 +4,48 @@
 #include "app/CliCommands.h"
 #include "app/SignalHandling.h"
 #include "engine/KeySender.h"
+#include "platform/x11/ClipboardFetchCounter.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/X11EmergencyRelease.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
 namespace cli {
 
 namespace {
+// After a paste the target may still ask for the clipboard (a browser asks again after
+// every key): a process that ends now leaves it waiting, and the paste or later keys are
+// lost. Answer until it has been quiet for a moment.
+void answerClipboardUntilQuiet()
+{
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui || !QGuiApplication::clipboard()->ownsClipboard())
+        return;
+    constexpr int kQuietMs = 150, kLongestMs = 2000;
+    auto& counter = platform::x11::ClipboardFetchCounter::instance();
+    QElapsedTimer total, quiet;
+    total.start();
+    quiet.start();
+    uint64_t seen = counter.requests();
+    while (quiet.elapsed() < kQuietMs && total.elapsed() < kLongestMs && !app::terminationSignal()) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+        platform::x11::flushToolkitConnection();
+        if (counter.requests() != seen) {
+            seen = counter.requests();
+            quiet.restart();
+        }
+    }
+}
+
 int failure(const QString& text)
 {
     std::fprintf(stderr, "tippomatic-cli send: %s\n", qPrintable(text));
@@ -93,6 +125,7 @@ int send(const QStringList& arguments)
     sender.setStopCheck([] { return app::terminationSignal() != 0; });
     // The sender waits for every pasted character to be fetched before going on.
     const engine::SendResult result = sender.SendKeyText(text, wait);
+    answerClipboardUntilQuiet();
     if (const int signal = app::terminationSignal()) {
         std::fprintf(stderr, "tippomatic-cli send: stopped by signal %d after %lld characters\n", signal,
                      static_cast<long long>(result.position));

@@ -229,6 +229,10 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
             const int64_t deadline = desktop_.millisecondsSinceBoot() + kPasteFetchTimeoutMs;
             while (desktop_.clipboardFetches() == fetchesBefore && desktop_.millisecondsSinceBoot() < deadline)
                 desktop_.sleepMs(2);
+            desktop_.flushEvents(false);  // the answer to the fetch leaves now
+            // A browser asks for the list of formats again after the data and drops the
+            // paste when the clipboard has changed or its owner does not answer by then.
+            desktop_.sleepMs(kPasteSettleMs);
             continue;
         }
         switch (c) {

@@ -50,6 +50,8 @@ public:
     static bool isPastedCharacter(char32_t c);
     // How long a paste may take the target (it may still be working through earlier keys).
     static constexpr int kPasteFetchTimeoutMs = 3000;
+    // How long the clipboard stays as it is after the target fetched a pasted character.
+    static constexpr int kPasteSettleMs = 30;
 
 private:
     SendResult send(QString text, bool wait, bool nested);

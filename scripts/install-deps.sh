@@ -9,6 +9,7 @@ packages=(
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
   libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libxss-dev trayer xclip dbus-daemon
   python3
+  chromium  # a browser's text area is one of the typing targets of the end-to-end tests
 )
 # Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh
 # passes --fuzz); the normal build does not need them.

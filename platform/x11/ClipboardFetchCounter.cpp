@@ -31,8 +31,11 @@ bool ClipboardFetchCounter::nativeEventFilter(const QByteArray& eventType, void*
     if ((event->response_type & 0x7f) != XCB_SELECTION_REQUEST)
         return false;
     const auto* request = static_cast<const xcb_selection_request_event_t*>(message);
+    if (request->selection != clipboardAtom_)
+        return false;
+    ++requests_;
     // The list of formats is asked first; the data request is the fetch.
-    if (request->selection == clipboardAtom_ && request->target != targetsAtom_)
+    if (request->target != targetsAtom_)
         ++count_;
     return false;  // Qt answers it
 }

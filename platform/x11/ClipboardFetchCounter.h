@@ -14,6 +14,8 @@ public:
     // on a connection it has open anyway (a connection of its own costs start-up time).
     void install(uint32_t clipboardAtom, uint32_t targetsAtom);
     uint64_t count() const { return count_; }
+    // Every request, the lists of formats included: a target may still be asking.
+    uint64_t requests() const { return requests_; }
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -21,6 +23,7 @@ private:
     uint32_t clipboardAtom_ = 0;
     uint32_t targetsAtom_ = 0;
     std::atomic<uint64_t> count_{0};
+    std::atomic<uint64_t> requests_{0};
 };
 
 }  // namespace platform::x11

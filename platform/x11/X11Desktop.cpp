@@ -68,6 +68,8 @@ void Atoms::load(Display* d)
         {&netFrameExtents, "_NET_FRAME_EXTENTS"},
         {&clipboard, "CLIPBOARD"},
         {&targets, "TARGETS"},
+        {&wmProtocols, "WM_PROTOCOLS"},
+        {&netWmPing, "_NET_WM_PING"},
     };
     constexpr int count = static_cast<int>(std::size(wanted));
     char* names[count];
@@ -365,6 +367,9 @@ void X11Desktop::flushEvents(bool wait)
         XSync(d->display, False);
     else
         XFlush(d->display);
+    // The toolkit's connection carries our answers to clipboard requests: a target
+    // waiting for one must not wait for the toolkit's next idle moment.
+    flushToolkitConnection();
 }
 
 QString X11Desktop::clipboardText()
@@ -373,8 +378,63 @@ QString X11Desktop::clipboardText()
     return cb ? cb->text() : QString();
 }
 
+void X11Desktop::waitForTarget(int timeoutMs)
+{
+    if (!d->display || !d->keysSinceTargetWait)
+        return;
+    d->keysSinceTargetWait = false;
+    d->keyboard.flushDeferred();
+    XSync(d->display, False);
+    const Window target = foregroundWindow();
+    if (!target)
+        return;
+    // The window manager's liveness ping: it goes into the target's queue behind our keys,
+    // and the target sends it back to the root window once it has read that far.
+    Atom* protocols = nullptr;
+    int count = 0;
+    bool answersPing = false;
+    if (XGetWMProtocols(d->display, target, &protocols, &count)) {
+        answersPing = std::find(protocols, protocols + count, d->atoms.netWmPing) != protocols + count;
+        XFree(protocols);
+    }
+    if (!answersPing)
+        return;
+    static long serial = 0;
+    const long cookie = ++serial;
+    XWindowAttributes rootAttributes{};
+    XGetWindowAttributes(d->display, d->root, &rootAttributes);
+    XSelectInput(d->display, d->root, rootAttributes.your_event_mask | SubstructureNotifyMask);
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = target;
+    ping.xclient.message_type = d->atoms.wmProtocols;
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(d->atoms.netWmPing);
+    ping.xclient.data.l[1] = cookie;  // echoed back: tells our ping from the window manager's
+    ping.xclient.data.l[2] = static_cast<long>(target);
+    XSendEvent(d->display, target, False, NoEventMask, &ping);
+    XFlush(d->display);
+    const auto answered = [&](const XEvent& event) {
+        return event.type == ClientMessage && event.xclient.message_type == d->atoms.wmProtocols
+            && static_cast<Atom>(event.xclient.data.l[0]) == d->atoms.netWmPing && event.xclient.data.l[1] == cookie;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    bool done = false;
+    while (!done && timer.elapsed() < timeoutMs) {
+        XEvent event;
+        while (!done && XCheckTypedWindowEvent(d->display, d->root, ClientMessage, &event))
+            done = answered(event);
+        if (!done)
+            sleepMs(1);  // the toolkit answers the target's clipboard requests meanwhile
+    }
+    XSelectInput(d->display, d->root, rootAttributes.your_event_mask);
+    XSync(d->display, False);
+}
+
 void X11Desktop::setClipboardText(const QString& text)
 {
+    waitForTarget(kTargetWaitMs);
     if (QClipboard* cb = clipboard()) {
         cb->setText(text);
         ++d->clipboardSequence;
@@ -418,6 +478,7 @@ void X11Desktop::setClipboardImage(const QImage& image)
 
 void X11Desktop::clearClipboard()
 {
+    waitForTarget(kTargetWaitMs);
     if (QClipboard* cb = clipboard()) {
         cb->clear();
         ++d->clipboardSequence;

@@ -79,6 +79,11 @@ private:
     // Waits for the target to handle the keys typed through bound keys, then unbinds them;
     // keepEventsFlowing waits in an event loop (not possible while the program ends).
     void unbindCharacters(bool keepEventsFlowing);
+    // Waits (at most timeoutMs) until the window in front has handled every event it was
+    // sent so far, when keys went to it since the last wait. A busy target (a browser)
+    // reads our keys long after we sent them, with the keymap and clipboard of that
+    // moment: we must not change either under keys it has not read yet.
+    void waitForTarget(int timeoutMs);
 
     std::unique_ptr<Private> d;
 };

@@ -227,6 +227,7 @@ bool X11Desktop::sendKeyEvent(int key, bool down, bool)
         return false;
     kb.queueKey(keycode, down);
     d->keymapQueriedAtNs = -1;
+    d->keysSinceTargetWait = true;
     return true;
 }
 
@@ -305,6 +306,8 @@ void X11Desktop::unbindCharacters(bool keepEventsFlowing)
     if (kb.boundCharacters.isEmpty())
         return;
     // The target must have handled the keys before their keysyms disappear.
+    if (keepEventsFlowing)
+        waitForTarget(kTargetWaitMs);
     XSync(d->display, False);
     if (keepEventsFlowing)
         sleepMs(keymapSettleMs());

@@ -22,6 +22,10 @@
 
 namespace platform::x11 {
 
+// How long we wait for a target to read the keys we sent before we change the keymap or
+// the clipboard under them (a hung window must not hold the typing for longer).
+constexpr int kTargetWaitMs = 3000;
+
 struct KeyPlace {
     KeyCode keycode = 0;
     int modifiers = 0;  // ShiftMod / AltGrMod
@@ -54,7 +58,7 @@ struct Keyboard {
 struct Atoms {
     Atom netActiveWindow, netClientList, netClientListStacking, netWmName, utf8String, netWmState, netWmStateAbove,
         netWmStateHidden, netWmStateMaxVert, netWmStateMaxHorz, netSupportingWmCheck, netMoveResizeWindow, netWmStateBelow,
-        netFrameExtents, clipboard, targets;
+        netFrameExtents, clipboard, targets, wmProtocols, netWmPing;
     void load(Display* display);
 };
 
@@ -134,6 +138,7 @@ struct platform::x11::X11Desktop::Private {
     Watchers<QPoint> pointerWatchers;
     std::unique_ptr<X11PointerMonitor> pointerMonitor;
     std::set<unsigned int> pressedButtons;  // mouse buttons we pressed and have not released
+    bool keysSinceTargetWait = false;       // keys sent since waitForTarget last ran
 
     std::optional<QRect> requestGeometry(X11Desktop& desktop, Window window, const QRect& rect);
 };
