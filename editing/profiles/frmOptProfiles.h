@@ -93,6 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The sample grows with the steps up to this one; beyond it a marker shows.
+    static constexpr int kLargestSampleStep = 9;
+
     core::Profile& profile() const;
     void buildValueRow(QGridLayout* grid, int gridRow, Row row, const QString& caption);
     void refreshStates();
