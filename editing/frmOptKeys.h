@@ -181,7 +181,7 @@ private:
     void showFavouritesMenu(const QPoint& position);
 
     // Toggles, tools and menus (frmOptKeysTools.cpp).
-    bool textLocked();
+    bool textLocked() const;
     void onCryptToggled(bool on);
     void onExitMarkToggled(bool on);
     void onEndMarkToggled();

@@ -123,11 +123,15 @@ void frmOptKeys::refreshStates()
     const QString actionText = session_.text(empty ? kRecordableText : kNotRecordableText);
     action_->setText(actionText);
     action_->setToolTip(actionText);  // the field may be narrower than the text
-    if (empty) {
+    // A text replaced as a whole (cleared, a file dropped) is no longer protected.
+    if (!planeMacro().startsWith(kCryptPrefix)) {
         const QSignalBlocker blockCrypt(crypt_);
         crypt_->setChecked(false);
     }
     crypt_->setEnabled(!empty);
+    // A protected text takes no edits: its context menu offers only Copy, and neither a
+    // middle-click paste nor a drag can take text out of it or put text into it.
+    macroBox_->setReadOnly(textLocked());
 
     description_->setVisible(!longList_->isChecked());
     const bool pointer = infoMode_->isChecked();
