@@ -11,6 +11,8 @@ constexpr int pixels(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPe
 
 // The smallest editor: 7000 x 5980 twips.
 constexpr QSize kMinimumEditorSize{pixels(7000), pixels(5980)};
+// The editor's width beside its left column (the command list and the margins).
+constexpr int kBesideLeftColumn = pixels(3480);
 // The size of a first opening: room for every label in a desktop font.
 constexpr QSize kDefaultEditorSize{pixels(8400), pixels(6600)};
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace editing {
 
@@ -49,13 +50,14 @@ frmOptKeys::frmOptKeys(core::Session& session, engine::MacroEngine& engine, Edit
     buildTopLeft(topLeft_);
     buildTopRight(topRight_);
     buildBottom();
-    setMinimumSize(kMinimumEditorSize);
-    resize(kDefaultEditorSize);
 
     session_.run.ArrangeMode = true;
     if (host_.arrangeModeChanged)
         host_.arrangeModeChanged(true);
     loadLanguage();
+    sizeActionField();
+    fitMinimumSize();
+    resize(kDefaultEditorSize.expandedTo(minimumSize_));
     selectGroup(favouritesGroupIndex());
     longList_->setChecked(memory_.longList);
     infoMode_->setChecked(memory_.infoMode);
@@ -138,10 +140,24 @@ void frmOptKeys::place()
     setGeometry(editorPlacement(screenArea(), panel, size(), memory_.geometry));
 }
 
+void frmOptKeys::fitMinimumSize()
+{
+    // The left column is as wide as its widest row needs in the font and language shown,
+    // even where that is wider than the editor's smallest size allows.
+    int column = 0;
+    for (const QWidget* row : {topLeft_, toggleRow_, richRow_, mainRow_})
+        column = std::max(column, row->minimumSizeHint().width());
+    minimumSize_ = kMinimumEditorSize.expandedTo(QSize(column + kBesideLeftColumn, 0));
+    if (!recording_)
+        setMinimumSize(minimumSize_);
+}
+
 void frmOptKeys::setRecorderAvailable(bool available)
 {
     recorderAvailable_ = available;
     recorderBox_->setVisible(available);
+    if (!loading_)
+        fitMinimumSize();  // the constructor fits it once everything is built
     if (!available) {
         rec_->setEnabled(false);
         delay_->setEnabled(false);

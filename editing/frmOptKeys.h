@@ -139,6 +139,7 @@ public:
     QCheckBox* infoModeToggle() const { return infoMode_; }
     QCheckBox* keyToCommandToggle() const { return keyToCommand_; }
     QLabel* ascValue() const { return ascValue_; }
+    QLabel* keyLabel() const { return keyLabel_; }
     QLabel* keyValue() const { return keyValue_; }
     QGroupBox* recorderBox() const { return recorderBox_; }
     QPushButton* recButton() const { return rec_; }
@@ -161,6 +162,7 @@ private:
     void loadLanguage();
     void layOut();
     void place();
+    void fitMinimumSize();
     void finishClosing();
 
     // Fill, enable refresh and live edits (frmOptKeysFill.cpp).
@@ -193,6 +195,7 @@ private:
     // The recorder (frmOptKeysRecorder.cpp).
     void startRecording();
     void stopRecording();
+    void sizeActionField();
     void shrinkToRecorder(bool shrink);
 
     // Keys in the macro box (frmOptKeysKeys.cpp).
@@ -269,6 +272,7 @@ private:
     std::unique_ptr<MacroRecorder> recorder_;
     QTimer recorderTimer_;
     QRect savedGeometry_;
+    QSize minimumSize_;
 };
 
 }  // namespace editing

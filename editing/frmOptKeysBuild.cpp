@@ -124,10 +124,17 @@ void frmOptKeys::buildTopLeft(QWidget* area)
     for (QToolButton* tool : textTools_)
         tools->addWidget(tool);
     tools->addSpacing(4);
-    tools->addWidget(infoMode_);
-    tools->addWidget(ascValue_);
-    tools->addWidget(keyLabel_);
-    tools->addWidget(keyValue_);
+    // Each value has room for a pointer coordinate or a character code, so the labels
+    // never run into the values: "asc : 65   key : 65".
+    const int valueWidth = fontMetrics().horizontalAdvance(QStringLiteral("-00000"));
+    for (QLabel* value : {ascValue_, keyValue_})
+        value->setMinimumWidth(valueWidth);
+    auto* info = new QHBoxLayout;
+    info->setSpacing(4);
+    for (QWidget* part : {static_cast<QWidget*>(infoMode_), static_cast<QWidget*>(ascValue_),
+                          static_cast<QWidget*>(keyLabel_), static_cast<QWidget*>(keyValue_)})
+        info->addWidget(part);
+    tools->addLayout(info);
     tools->addStretch();
     grid->addLayout(tools, 4, 0, 1, 4);
     grid->setColumnStretch(1, 1);
@@ -300,7 +307,6 @@ void frmOptKeys::buildBottom()
     // Buttons as wide as their captions, so REC, the delay and the action field fit.
     for (QPushButton* button : {rich_, rec_, delay_})
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 18);
-    action_->setMinimumWidth(action_->fontMetrics().horizontalAdvance(QStringLiteral("Ready to record")));
     flatRow(richRow_, {rich_, recorderBox_})->addStretch();
 
     mainRow_ = new QWidget(this);

@@ -289,6 +289,35 @@ TEST_F(Editor, PasswordsThatDoNotMatchChangeNothing)
     EXPECT_FALSE(okOrApplyEnabled());
 }
 
+TEST_F(Editor, TheRecorderFieldAndTheKeyInfoShowTheirTextsWholeAtTheSmallestSize)
+{
+    frmOptKeys& e = open(0);
+    e.setRecorderAvailable(true);
+    e.resize(e.minimumSize());
+    const auto whole = [](const QLabel* label) {
+        return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+    };
+    for (int language : {0, 1}) {
+        session.store.settings.Language = language;
+        for (int b : {0, 5}) {  // with a macro, empty
+            session.run.currentButton = b;
+            e.buttonSelected();
+            const QLabel* action = e.actionField();
+            SCOPED_TRACE(action->text().toStdString());
+            EXPECT_TRUE(whole(action));
+            EXPECT_LE(action->mapTo(&e, QPoint(action->width(), 0)).x(), e.width());
+        }
+    }
+    // "asc : 65   key : 65": each value whole, with room on either side.
+    e.ascValue()->setText(QStringLiteral("-1500"));
+    e.keyValue()->setText(QStringLiteral("20013"));
+    EXPECT_TRUE(whole(e.ascValue()));
+    EXPECT_TRUE(whole(e.keyValue()));
+    EXPECT_GE(e.ascValue()->x() - e.infoModeToggle()->geometry().right(), 3);
+    EXPECT_GE(e.keyLabel()->x() - e.ascValue()->geometry().right(), 3);
+    EXPECT_GE(e.keyValue()->x() - e.keyLabel()->geometry().right(), 3);
+}
+
 TEST_F(Editor, CancelRestoresTheFileKeepingTemporaryMatrixOverrides)
 {
     frmOptKeys& e = open(0);
