@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "editing/EditorGeometry.h"
 #include "editing/EditorWidgets.h"
+#include "editing/WindowPlacement.h"
 #include "editing/frmColor.h"
 #include "engine/MacroEngine.h"
 
@@ -137,7 +138,17 @@ void frmOptKeys::resizeEvent(QResizeEvent* event)
 void frmOptKeys::place()
 {
     const QRect panel = host_.panelGeometry ? host_.panelGeometry() : QRect();
-    setGeometry(editorPlacement(screenArea(), panel, size(), memory_.geometry));
+    placeNearPanel(*this, screenArea(), panel, memory_.geometry);
+}
+
+void frmOptKeys::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Placed before the window manager framed it; now the frame can be counted.
+    if (!framePlaced_ && !frameMargins(*this).isNull()) {
+        framePlaced_ = true;
+        place();
+    }
 }
 
 void frmOptKeys::fitMinimumSize()

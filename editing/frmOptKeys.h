@@ -152,6 +152,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -273,6 +274,7 @@ private:
     QTimer recorderTimer_;
     QRect savedGeometry_;
     QSize minimumSize_;
+    bool framePlaced_ = false;
 };
 
 }  // namespace editing

@@ -4,6 +4,7 @@
 
 #include "core/Session.h"
 #include "editing/EditorGeometry.h"
+#include "editing/WindowPlacement.h"
 #include "editing/frmColor.h"
 #include "editing/frmImport.h"
 #include "editing/profiles/ProfileOperations.h"
@@ -295,11 +296,28 @@ bool frmOptProfiles::eventFilter(QObject* watched, QEvent* event)
 void frmOptProfiles::place()
 {
     const QRect panel = host_.panelGeometry ? host_.panelGeometry() : QRect();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QRect frame = editing::editorPlacement(area, panel.isValid() ? panel : QRect(area.center(), QSize(1, 1)),
-                                                 frameGeometry().size(), QRect());
-    move(frame.topLeft());
+    const QRect screen = panelScreen(panel);
+    placeNearPanel(*this, screen, panel.isValid() ? panel : QRect(screen.center(), QSize(1, 1)));
+}
+
+void frmOptProfiles::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Placed before the window manager framed it; now the frame can be counted.
+    if (!framePlaced_ && !frameMargins(*this).isNull()) {
+        framePlaced_ = true;
+        place();
+    }
+}
+
+QRect frmOptProfiles::panelScreen(const QRect& panel) const
+{
+    if (host_.screenGeometry)
+        return host_.screenGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(panel.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
 }
 
 bool openProfileSettings(core::Session& session, engine::MacroEngine& engine, ProfileWindowHost& host, QWidget* parent)

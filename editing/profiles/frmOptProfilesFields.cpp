@@ -14,11 +14,9 @@
 #include "engine/MacroEngine.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
@@ -40,16 +38,6 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 }
 
 int paletteIndex(int value) { return std::clamp(value, 0, core::kPaletteSize - 1); }
-
-QRect screenOf(const ProfileWindowHost& host, const QRect& panel)
-{
-    if (host.screenGeometry)
-        return host.screenGeometry();
-    const QScreen* screen = QGuiApplication::screenAt(panel.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
-}
 
 }  // namespace
 
@@ -270,7 +258,7 @@ void frmOptProfiles::ok()
     p.Rows = values_[Rows]->text();
     if (savePosition_->isChecked() && host_.panelGeometry) {
         const QRect panel = host_.panelGeometry();
-        const QRect screen = screenOf(host_, panel);
+        const QRect screen = panelScreen(panel);
         const QRect panelTwips(QPoint(panel.topLeft() - screen.topLeft()) * editing::kTwipsPerPixel,
                                panel.size() * editing::kTwipsPerPixel);
         const profiles::SavedPosition saved = profiles::savedPosition(
