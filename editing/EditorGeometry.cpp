@@ -11,17 +11,19 @@ constexpr int kFrameTwips = 450;
 int twips(int pixelCount) { return pixelCount * kTwipsPerPixel; }
 }  // namespace
 
-QRect editorPlacement(const QRect& screen, const QRect& panel, const QSize& editor, const QRect& remembered)
+QRect editorPlacement(const QRect& screen, const QRect& panel, const QSize& inner, const QRect& remembered,
+                      const QMargins& frame)
 {
     if (remembered.width() > 0 || remembered.height() > 0)
         return remembered;
     const int gap = pixels(kGapTwips);
-    QRect placed(QPoint(screen.x() + (screen.width() - editor.width()) / 2, panel.top() - editor.height() - gap), editor);
+    const QSize outer = inner.grownBy(frame);
+    QRect placed(QPoint(screen.x() + (screen.width() - outer.width()) / 2, panel.top() - outer.height() - gap), outer);
     if (placed.top() < screen.top())
         placed.moveTop(panel.bottom() + 1 + gap);
     if (placed.bottom() > screen.bottom())
-        placed.moveTop(screen.bottom() + 1 - editor.height());
-    return placed;
+        placed.moveTop(screen.bottom() + 1 - outer.height());
+    return placed.marginsRemoved(frame);
 }
 
 EditorLayout editorLayout(const QSize& client, bool longList)

@@ -1,6 +1,7 @@
 #pragma once
 // Where the button editor opens and how its parts follow its size. Distances are the
 // program's twips (15 per pixel); results are pixels.
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -11,13 +12,17 @@ constexpr int pixels(int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPe
 
 // The smallest editor: 7000 x 5980 twips.
 constexpr QSize kMinimumEditorSize{pixels(7000), pixels(5980)};
+// The editor's width beside its left column (the command list and the margins).
+constexpr int kBesideLeftColumn = pixels(3480);
 // The size of a first opening: room for every label in a desktop font.
 constexpr QSize kDefaultEditorSize{pixels(8400), pixels(6600)};
 
-// The editor's frame rectangle when it opens: centred horizontally, 300 twips above the
-// panel, else 300 twips below it, kept on the screen; a geometry remembered from an
-// earlier opening (non-empty) wins.
-QRect editorPlacement(const QRect& screen, const QRect& panel, const QSize& editor, const QRect& remembered);
+// Where the button editor (and the profile settings) open: the window's frame, that is
+// its inner rectangle grown by `frame`, centred horizontally, 300 twips above the panel's
+// frame, else 300 twips below it, kept on the screen. The result is the inner rectangle;
+// a geometry remembered from an earlier opening (non-empty) wins as it is.
+QRect editorPlacement(const QRect& screen, const QRect& panel, const QSize& inner, const QRect& remembered,
+                      const QMargins& frame = {});
 
 // The parts whose size or place follows the editor's size.
 struct EditorLayout {

@@ -140,10 +140,9 @@ void MacroRecorder::onButton(const InputEvent& event, bool countingDown)
     }
 }
 
-bool MacroRecorder::isEditorClick(QPoint position)
+bool MacroRecorder::isEditorClick(QPoint position) const
 {
-    const platform::WindowId foreground = desktop_.foregroundWindow();
-    return (hooks_.isEditorWindow && hooks_.isEditorWindow(foreground)) || (hooks_.isOverEditor && hooks_.isOverEditor(position));
+    return hooks_.isOverEditor && hooks_.isOverEditor(position);
 }
 
 void MacroRecorder::follow(platform::WindowId foreground)

@@ -24,11 +24,12 @@ public:
     struct Hooks {
         // Recorded text for the macro text box, at its cursor.
         std::function<void(const QString&)> insert;
-        // The editor window itself: clicks into it are not recorded, nor is it a target.
+        // The editor window itself: it is never the recording target.
         std::function<bool(platform::WindowId window)> isEditorWindow;
-        // Optional: the pointer is over the editor. The window manager activates a
-        // clicked window only after the press has been reported, so the foreground
-        // alone would miss the first click on the editor.
+        // The pointer is over the editor: such clicks are not recorded. The position
+        // alone decides, because the window manager activates a clicked window only
+        // after the press has been reported: the foreground still names the window
+        // in front before the click (the editor, right after the countdown).
         std::function<bool(QPoint screenPosition)> isOverEditor;
     };
 
@@ -70,7 +71,7 @@ public:
 private:
     void onKey(const platform::InputEvent& event, bool countingDown);
     void onButton(const platform::InputEvent& event, bool countingDown);
-    bool isEditorClick(QPoint position);
+    bool isEditorClick(QPoint position) const;
     void follow(platform::WindowId foreground);
     void record(const QString& text);
 

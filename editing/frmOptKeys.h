@@ -139,6 +139,7 @@ public:
     QCheckBox* infoModeToggle() const { return infoMode_; }
     QCheckBox* keyToCommandToggle() const { return keyToCommand_; }
     QLabel* ascValue() const { return ascValue_; }
+    QLabel* keyLabel() const { return keyLabel_; }
     QLabel* keyValue() const { return keyValue_; }
     QGroupBox* recorderBox() const { return recorderBox_; }
     QPushButton* recButton() const { return rec_; }
@@ -151,6 +152,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -161,6 +163,7 @@ private:
     void loadLanguage();
     void layOut();
     void place();
+    void fitMinimumSize();
     void finishClosing();
 
     // Fill, enable refresh and live edits (frmOptKeysFill.cpp).
@@ -181,7 +184,7 @@ private:
     void showFavouritesMenu(const QPoint& position);
 
     // Toggles, tools and menus (frmOptKeysTools.cpp).
-    bool textLocked();
+    bool textLocked() const;
     void onCryptToggled(bool on);
     void onExitMarkToggled(bool on);
     void onEndMarkToggled();
@@ -193,6 +196,7 @@ private:
     // The recorder (frmOptKeysRecorder.cpp).
     void startRecording();
     void stopRecording();
+    void sizeActionField();
     void shrinkToRecorder(bool shrink);
 
     // Keys in the macro box (frmOptKeysKeys.cpp).
@@ -269,6 +273,8 @@ private:
     std::unique_ptr<MacroRecorder> recorder_;
     QTimer recorderTimer_;
     QRect savedGeometry_;
+    QSize minimumSize_;
+    bool framePlaced_ = false;
 };
 
 }  // namespace editing

@@ -1,6 +1,7 @@
 // The button editor's fill, its enable refresh and the live edits of the button's fields.
 #include "core/Session.h"
 #include "editing/ButtonSlots.h"
+#include "editing/EditorTexts.h"
 #include "editing/EditorWidgets.h"
 #include "editing/frmColor.h"
 #include "editing/frmOptKeys.h"
@@ -21,8 +22,6 @@ namespace editing {
 namespace {
 constexpr int kRightPlaneText = 377;
 constexpr int kLeftPlaneText = 378;
-constexpr int kRecordableText = 380;
-constexpr int kNotRecordableText = 381;
 const QColor kRightPlaneBox(0xE0, 0xE0, 0xE0);
 const QColor kRightMacroSet(0xC0, 0xFF, 0xC0);
 
@@ -120,14 +119,17 @@ void frmOptKeys::refreshStates()
         rec_->setEnabled(empty);
     textTools_[ClearTool]->setEnabled(!empty);
     textTools_[CopyTextTool]->setEnabled(!empty);
-    const QString actionText = session_.text(empty ? kRecordableText : kNotRecordableText);
+    const QString actionText = session_.text(empty ? texts::kRecordableText : texts::kNotRecordableText);
     action_->setText(actionText);
-    action_->setToolTip(actionText);  // the field may be narrower than the text
-    if (empty) {
+    // A text replaced as a whole (cleared, a file dropped) is no longer protected.
+    if (!planeMacro().startsWith(kCryptPrefix)) {
         const QSignalBlocker blockCrypt(crypt_);
         crypt_->setChecked(false);
     }
     crypt_->setEnabled(!empty);
+    // A protected text takes no edits: its context menu offers only Copy, and neither a
+    // middle-click paste nor a drag can take text out of it or put text into it.
+    macroBox_->setReadOnly(textLocked());
 
     description_->setVisible(!longList_->isChecked());
     const bool pointer = infoMode_->isChecked();

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
+#include <algorithm>
 
 namespace editing {
 
@@ -25,6 +27,20 @@ QString textOr(const core::Session& session, int number, const char* fallback)
 }
 
 }  // namespace
+
+void frmOptKeys::sizeActionField()
+{
+    // Wide enough for each of its texts in every language, so none is cut.
+    QStringList shown{QStringLiteral("REC"), QStringLiteral("5")};
+    const core::LanguageTable& table = session_.languageTable;
+    for (int column = 0; column <= table.highestLanguage(); ++column)
+        for (int number : {texts::kRecordableText, texts::kNotRecordableText})
+            shown.append(table.text(column, number));
+    int widest = 0;
+    for (const QString& text : shown)
+        widest = std::max(widest, action_->fontMetrics().horizontalAdvance(text));
+    action_->setMinimumWidth(widest + 2 * action_->margin() + 2);
+}
 
 void frmOptKeys::toggleRecording()
 {
@@ -127,7 +143,7 @@ void frmOptKeys::shrinkToRecorder(bool shrink)
         setMinimumSize(0, 0);
         setFixedSize(box);  // a resize while recording snaps back to the box
     } else {
-        setMinimumSize(kMinimumEditorSize);
+        setMinimumSize(minimumSize_);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setGeometry(savedGeometry_);
         layOut();

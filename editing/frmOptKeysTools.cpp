@@ -56,7 +56,7 @@ const InfoRow kInfoRows[] = {
 };
 }  // namespace
 
-bool frmOptKeys::textLocked() { return crypt_->isChecked(); }
+bool frmOptKeys::textLocked() const { return crypt_->isChecked(); }
 
 void frmOptKeys::runTool(Tool tool)
 {
@@ -100,15 +100,17 @@ void frmOptKeys::runTool(Tool tool)
 void frmOptKeys::runTextTool(TextTool tool)
 {
     platform::Desktop& desktop = engine_.desktop();
+    // A protected text takes nothing at the cursor; it is refused before anything is asked.
+    const bool inserts = tool == FilePathTool || tool == WindowOffsetTool || tool == PasteTextTool;
+    if (inserts && textLocked()) {
+        engine_.beep();
+        return;
+    }
     switch (tool) {
     case FilePathTool: {
         const QString path = chooseFile ? chooseFile(FileMode::AnyFile) : QString();
         if (path.isEmpty())
             return;
-        if (textLocked()) {
-            engine_.beep();
-            return;
-        }
         macroBox_->setFocus();
         insertAtCursor(path);
         return;
@@ -131,7 +133,7 @@ void frmOptKeys::runTextTool(TextTool tool)
     }
     case PasteTextTool: {
         const QString text = desktop.clipboardText();
-        if (text.isEmpty() || textLocked()) {
+        if (text.isEmpty()) {
             engine_.beep();
             return;
         }
@@ -159,7 +161,7 @@ void frmOptKeys::windowOffset()
     const QString pattern = ui.inputText(session_.text(kWindowTitleQuestion), QStringLiteral("*"), false);
     if (pattern == engine::RunUi::kCancelled || pattern.size() < 2)
         return;
-    if (textLocked() || !fitsInCommand(pattern)) {
+    if (!fitsInCommand(pattern)) {
         engine_.beep();
         return;
     }

@@ -11,7 +11,7 @@ constexpr PrefsCheck kChecks[] = {
     {"autoLoad", "Auto-Load Profile(s)", &S::AutoLoad, PrefsGroup::Start,
      "For Server-use: Single Profiles can be load when TP starts"},
     {"autoClick", "Auto-Click on Button", &S::AutoClickOn, PrefsGroup::Start},
-    {"fKeys", "F-Key enabled_", &S::FKeysOn, PrefsGroup::Behaviour},
+    {"fKeys", "F-Key enabled", &S::FKeysOn, PrefsGroup::Behaviour},
     {"focusReturn", "Focus-Return after TP on Screen", &S::FocusReturn, PrefsGroup::Behaviour},
     {"taskbarButton", "TB Button", &S::TaskbarButton, PrefsGroup::Behaviour},
     {"flashUnderMouse", "Button Flash under Mousepointer", &S::FlashUnderMouse, PrefsGroup::Behaviour},

@@ -91,8 +91,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The sample grows with the steps up to this one; beyond it a marker shows.
+    static constexpr int kLargestSampleStep = 9;
+
+    // The screen the panel is on (the host may name one).
+    QRect panelScreen(const QRect& panel) const;
     core::Profile& profile() const;
     void buildValueRow(QGridLayout* grid, int gridRow, Row row, const QString& caption);
     void refreshStates();
@@ -108,6 +114,7 @@ private:
     int weight_ = 0;
     bool filling_ = false;
     bool finished_ = false;
+    bool framePlaced_ = false;
     bool oldDialogOpen_ = false;
     bool oldMenuBlock_ = false;
 

@@ -4,10 +4,13 @@
 #include "panel/dialogs/Placement.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
+#include <algorithm>
 
 namespace events {
 
@@ -69,21 +72,60 @@ QPushButton* KeyboardPicture::modifierBox(int key) const
     return it == boxes_.end() ? nullptr : it->second;
 }
 
+KeyCaption fitCaption(const QFont& base, const QString& caption, int room)
+{
+    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(caption) <= room; };
+    // Smaller, down to a size still read with ease; then narrower letters; then cut.
+    QFont font = base;
+    const qreal smallest = std::min(base.pointSizeF(), KeyboardPicture::kSmallestPointSize);
+    while (!fits(font) && font.pointSizeF() - 0.5 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (int stretch = QFont::SemiCondensed; !fits(font) && stretch >= QFont::ExtraCondensed; stretch -= 6)
+        font.setStretch(stretch);
+    if (fits(font))
+        return {font, caption};
+    return {font, QFontMetrics(font).elidedText(caption, Qt::ElideRight, room)};
+}
+
 void KeyboardPicture::setCaption(int key, const QString& caption)
 {
     QLabel* l = label(key);
     if (!l)
         return;
-    // Long names get a smaller font so that they fit their key.
-    QFont font = font_;
-    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(caption) > l->width() - 4)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    l->setFont(font);
-    l->setText(caption);
+    const KeyCaption fitted = fitCaption(font_, caption, l->width() - 4);
+    l->setFont(fitted.font);
+    l->setText(fitted.text);
+    if (fitted.text != caption)
+        cutCaptions_[key] = caption;
+    else
+        cutCaptions_.erase(key);
     if (QPushButton* box = modifierBox(key)) {
-        box->setFont(font);
-        box->setText(caption);
+        box->setFont(fitted.font);
+        box->setText(fitted.text);
     }
+}
+
+QString KeyboardPicture::wholeCaption(int key) const
+{
+    if (const auto cut = cutCaptions_.find(key); cut != cutCaptions_.end())
+        return cut->second;
+    const QLabel* l = label(key);
+    return l ? l->text() : QString();
+}
+
+bool KeyboardPicture::event(QEvent* event)
+{
+    // A caption cut to fit its key shows whole as the key's tool tip.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const auto cut = cutCaptions_.find(keyAt(help->pos()));
+        if (cut != cutCaptions_.end())
+            QToolTip::showText(help->globalPos(), cut->second, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void KeyboardPicture::setColour(int key, const QColor& colour)

@@ -57,7 +57,7 @@ EventWindowSetup otherSetup()
     setup.captionText = kCaptionText;
     setup.languageForm = frmOthResponse::kLanguageForm;
     setup.memoryCount = frmOthResponse::kMemoryCount;
-    setup.switchTitle = QStringLiteral("KeyEv");
+    setup.switchTitle = QStringLiteral("OthEv");
     setup.eventsOn = &core::Settings::OtherEventsOn;
     setup.incompleteText = kNoKindText;
     return setup;

@@ -4,6 +4,8 @@
 #include "engine/RunUi.h"
 #include "panel/dialogs/Placement.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,6 +18,7 @@ constexpr int kDefaultCaptionText = 270;
 frmInput::frmInput(core::Session& session, const QString& caption, const QString& preset, bool password,
                    QWidget* parent)
     : QDialog(parent),
+      prompt_(new QLabel(caption, this)),
       text_(new QLineEdit(preset, this)),
       ok_(new QPushButton(QStringLiteral("&OK"), this)),
       cancel_(new QPushButton(QStringLiteral("&Cancel"), this)),
@@ -35,6 +38,13 @@ frmInput::frmInput(core::Session& session, const QString& caption, const QString
     ok_->setDefault(true);
 
     layOutFieldWithOkCancel(*this, text_, ok_, cancel_);
+    // Window managers shorten or hide titles: the question also stands above the box.
+    prompt_->setObjectName(QStringLiteral("prompt"));
+    prompt_->setWordWrap(true);
+    prompt_->setTextFormat(Qt::PlainText);  // a macro's question shows as written
+    prompt_->setVisible(!caption.isEmpty());
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        column->insertWidget(0, prompt_);
 
     // A language table without the text keeps the built-in caption; a question given
     // by the run replaces both.

@@ -219,24 +219,18 @@ TEST_F(Picker, WindowOffsetPutsTheCommandFirst)
 
 TEST_F(Picker, DropsReplaceOrExtendTheMacro)
 {
-    frmOptKeys& e = open(0);
-    const auto drop = [&e](QMimeData& data) {
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(e.macroBox()->viewport(), &enter);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(e.macroBox()->viewport(), &event);
-    };
+    open(0);
     QMimeData text;
     text.setText(QStringLiteral("more"));
-    drop(text);
+    dropOnMacro(text);
     EXPECT_EQ(button(0).LeftMacro, QStringLiteral("Hello\r\nWorld\r\nmore"));
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/notes (1).txt"))});
-    drop(file);
+    dropOnMacro(file);
     EXPECT_EQ(button(0).LeftMacro, QStringLiteral("{/APP.OPEN /tmp/notes (1).txt}"));
     QMimeData unusable;
     unusable.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a}b.txt"))});
-    drop(unusable);
+    dropOnMacro(unusable);
     EXPECT_EQ(button(0).LeftMacro, QStringLiteral("{/APP.OPEN /tmp/notes (1).txt}"));
     EXPECT_EQ(desktop.beeps(), 1);
 }

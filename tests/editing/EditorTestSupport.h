@@ -11,8 +11,11 @@
 #include "engine/ScriptedRunUi.h"
 #include "platform/sim/SimDesktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,6 +129,14 @@ struct EditorFixture : ::testing::Test {
 
     // The user types into the macro box at its cursor.
     void typeIntoMacro(const QString& text) { editor->macroBox()->textCursor().insertText(text); }
+    // The user drags data onto the macro box and lets it go.
+    void dropOnMacro(QMimeData& data)
+    {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->macroBox()->viewport(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->macroBox()->viewport(), &drop);
+    }
     QString boxText() const { return editor->macroBox()->text(); }
     bool okOrApplyEnabled() const { return editor->okButton()->isEnabled() || editor->applyButton()->isEnabled(); }
 };

@@ -5,10 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
+#include <functional>
 
 using namespace editing;
 using editing_testing::EditorFixture;
@@ -192,6 +198,86 @@ TEST_F(Editor, EncryptionRoundTripAndKeysAreSwallowed)
     EXPECT_FALSE(e.cryptToggle()->isEnabled());
 }
 
+TEST_F(Editor, AProtectedTextIsReplacedOnlyAsAWhole)
+{
+    frmOptKeys& e = open(0);
+    ui.setAnswers({QStringLiteral("secret"), QStringLiteral("secret")});
+    e.cryptToggle()->click();
+    const QString scrambled = button(0).LeftMacro;
+    ASSERT_TRUE(scrambled.startsWith(QStringLiteral("{/CRYPT}")));
+    desktop.setClipboardText(QStringLiteral("pasted"));
+    desktop.setClipboardRichText(QStringLiteral("{\\rtf1 x}"), QStringLiteral("x"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    int filesChosen = 0;
+    e.chooseFile = [&filesChosen](FileMode) {
+        ++filesChosen;
+        return QStringLiteral("/tmp/a.txt");
+    };
+    MacroTextBox* box = e.macroBox();
+    const struct {
+        const char* name;
+        std::function<void()> attempt;
+        int beeps;
+    } attempts[] = {
+        {"every entry of the context menu",
+         [box] {
+             box->selectAll();
+             std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+             for (QAction* action : menu->actions())
+                 if (action->isEnabled())
+                     action->trigger();
+         },
+         0},
+        {"paste, cut, undo and delete keys",
+         [box] {
+             box->selectAll();
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+             QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Delete);
+         },
+         0},
+        {"dropped text",
+         [this] {
+             QMimeData text;
+             text.setText(QStringLiteral("more"));
+             dropOnMacro(text);
+         },
+         1},
+        {"a file path", [&e] { e.runTextTool(frmOptKeys::FilePathTool); }, 1},
+        {"the clipboard text", [&e] { e.runTextTool(frmOptKeys::PasteTextTool); }, 1},
+        {"the clipboard's rich text", [&e] { e.pasteRich(); }, 1},
+        {"a window offset", [&e] { e.runTextTool(frmOptKeys::WindowOffsetTool); }, 1},
+        {"a command of the list", [&e] { e.insertSelectedEntry(); }, 1},
+        {"the exit mark", [&e] { e.exitMarkToggle()->click(); }, 1},
+    };
+    e.selectGroup(e.groupBox()->findText(QStringLiteral("All commands")));
+    e.commandList()->setCurrentRow(0);
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.name);
+        const int beepsBefore = desktop.beeps();
+        a.attempt();
+        EXPECT_EQ(button(0).LeftMacro, scrambled);
+        EXPECT_EQ(desktop.beeps() - beepsBefore, a.beeps);
+        EXPECT_TRUE(e.cryptToggle()->isChecked());
+    }
+    EXPECT_EQ(filesChosen, 0);          // refused before the chooser opens
+    EXPECT_EQ(ui.shown().size(), 2);    // the two password questions only
+
+    // A dropped file replaces the whole text: it is no longer protected.
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))});
+    dropOnMacro(file);
+    EXPECT_EQ(button(0).LeftMacro, QStringLiteral("{/APP.OPEN /tmp/notes.txt}"));
+    EXPECT_FALSE(e.cryptToggle()->isChecked());
+    EXPECT_FALSE(box->isReadOnly());
+    e.cryptToggle()->click();
+    EXPECT_TRUE(button(0).LeftMacro.startsWith(QStringLiteral("{/CRYPT}")));
+    e.cryptToggle()->click();
+    EXPECT_EQ(button(0).LeftMacro, QStringLiteral("{/APP.OPEN /tmp/notes.txt}"));
+}
+
 TEST_F(Editor, PasswordsThatDoNotMatchChangeNothing)
 {
     frmOptKeys& e = open(0);
@@ -201,6 +287,35 @@ TEST_F(Editor, PasswordsThatDoNotMatchChangeNothing)
     EXPECT_EQ(button(0).LeftMacro, QStringLiteral("Hello\r\nWorld"));
     EXPECT_EQ(desktop.beeps(), 1);
     EXPECT_FALSE(okOrApplyEnabled());
+}
+
+TEST_F(Editor, TheRecorderFieldAndTheKeyInfoShowTheirTextsWholeAtTheSmallestSize)
+{
+    frmOptKeys& e = open(0);
+    e.setRecorderAvailable(true);
+    e.resize(e.minimumSize());
+    const auto whole = [](const QLabel* label) {
+        return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+    };
+    for (int language : {0, 1}) {
+        session.store.settings.Language = language;
+        for (int b : {0, 5}) {  // with a macro, empty
+            session.run.currentButton = b;
+            e.buttonSelected();
+            const QLabel* action = e.actionField();
+            SCOPED_TRACE(action->text().toStdString());
+            EXPECT_TRUE(whole(action));
+            EXPECT_LE(action->mapTo(&e, QPoint(action->width(), 0)).x(), e.width());
+        }
+    }
+    // "asc : 65   key : 65": each value whole, with room on either side.
+    e.ascValue()->setText(QStringLiteral("-1500"));
+    e.keyValue()->setText(QStringLiteral("20013"));
+    EXPECT_TRUE(whole(e.ascValue()));
+    EXPECT_TRUE(whole(e.keyValue()));
+    EXPECT_GE(e.ascValue()->x() - e.infoModeToggle()->geometry().right(), 3);
+    EXPECT_GE(e.keyLabel()->x() - e.ascValue()->geometry().right(), 3);
+    EXPECT_GE(e.keyValue()->x() - e.keyLabel()->geometry().right(), 3);
 }
 
 TEST_F(Editor, CancelRestoresTheFileKeepingTemporaryMatrixOverrides)

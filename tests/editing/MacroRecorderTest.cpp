@@ -93,12 +93,17 @@ TEST(MacroRecorder, RecordsKeysAndClicksAsCommandsWithOneBeepEach)
         {"left of the primary monitor", {press(L, {-1500, 300}), release(L, {-1500, 300}), press(R, {-20, -5})},
          "{/MOUSE.CLICK.LEFT -1500,300}{/MOUSE.CLICK.RGHT -20,-5}"},
         {"clicks into the editor are not, its keys are",
-         {kEditorInFront, press(L, {950, 150}), release(L, {950, 150}), press(R, {950, 150}), down('B'), up('B'),
-          press(L, {10, 10}), release(L, {10, 10})},
+         {kEditorInFront, press(L, {950, 150}), release(L, {950, 150}), press(R, {950, 150}), down('B'), up('B')},
          "{/CODE.KEY 66}"},
         {"a click on the editor before it comes to the front", {press(L, {950, 150}), kEditorInFront, release(L, {950, 150})}, ""},
         {"a click that leaves the editor", {kEditorInFront, press(L, {950, 150}), kNotesInFront, press(R, {5, 5})},
          "{/MOUSE.CLICK.RGHT 5,5}"},
+        // The window manager brings a clicked window forward only after the press: the
+        // editor is still in front when the first click elsewhere goes down.
+        {"the first clicks elsewhere, the editor still in front",
+         {kEditorInFront, press(L, {300, 400}), kNotesInFront, release(L, {300, 400}), kEditorInFront,
+          press(R, {20, 30}), kNotesInFront, release(R, {20, 30}), press(L, {40, 50}), release(L, {40, 50})},
+         "{/MOUSE.CLICK.LEFT 300,400}{/MOUSE.CLICK.RGHT 20,30}{/MOUSE.CLICK.LEFT 40,50}"},
         {"the middle button is a key", {kEditorInFront, press(M, {950, 150}), release(M, {950, 150})}, "{/CODE.KEY 4}"},
     };
     for (const auto& c : cases) {

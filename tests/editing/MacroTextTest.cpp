@@ -157,6 +157,11 @@ TEST(EditorGeometry, PlacementAboveBelowOrRemembered)
     EXPECT_EQ(editorPlacement(screen, QRect(100, 50, 300, 100), editor, {}), QRect(300, 170, 400, 300));
     EXPECT_EQ(editorPlacement(screen, QRect(100, 200, 300, 500), editor, {}), QRect(300, 500, 400, 300));
     EXPECT_EQ(editorPlacement(screen, QRect(100, 600, 300, 100), editor, QRect(5, 6, 500, 400)), QRect(5, 6, 500, 400));
+    // With a frame (a title bar of 20) the frame keeps the distances; the inner rectangle is returned.
+    const QMargins frame(2, 20, 2, 2);
+    EXPECT_EQ(editorPlacement(screen, QRect(100, 600, 300, 100), editor, {}, frame), QRect(300, 278, 400, 300));
+    EXPECT_EQ(editorPlacement(screen, QRect(100, 50, 300, 100), editor, {}, frame), QRect(300, 190, 400, 300));
+    EXPECT_EQ(editorPlacement(screen, QRect(100, 200, 300, 500), editor, {}, frame), QRect(300, 498, 400, 300));
 }
 
 TEST(EditorGeometry, LayoutFollowsTheSize)

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,14 +96,37 @@ TEST(FunctionKeyWindow, DrawsEveryKeyOfTheLayoutWithItsNameOrCap)
     };
     const Caption captions[] = {{65, "A"},     {16, "shft"}, {17, "ctrl"}, {18, "alt"},    {1, "shft"},
                                 {2, "alt"},    {3, "ctrl"},  {13, "Return"}, {4, "Return"}, {112, "F1"}};
+    // The keypad Enter is too narrow for "Return" at a readable size: it shows it cut.
     for (const Caption& c : captions) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(f.keyboard()->label(c.key)->text(), c.text);
+        EXPECT_EQ(f.keyboard()->wholeCaption(c.key), c.text);
+        if (c.key != 4) {
+            EXPECT_EQ(f.keyboard()->label(c.key)->text(), c.text);
+        }
     }
     for (int key : {16, 17, 18, 1, 2, 3})
         EXPECT_EQ(f.keyboard()->modifierBox(key)->geometry(), f.keyboard()->label(key)->geometry());
     for (int key : {20, 91, 92, 93, 144, 145})
         EXPECT_EQ(f.keyboard()->colour(key), kMagenta);
+}
+
+TEST(FunctionKeyWindow, SmallKeysShowTheirCaptionsInAReadableSize)
+{
+    WindowFixture f;
+    f.keys().setName(35, QStringLiteral("Ende der Zeile"));  // too long for any size
+    f.open();
+    const struct {
+        int key;
+        const char* caption;
+    } keys[] = {{145, "Scroll"}, {36, "Home"}, {33, "PgUp"}, {34, "PgDn"}, {19, "Pause"}, {44, "Print"}, {35, "Ende der Zeile"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.caption);
+        const QLabel* key = f.keyboard()->label(k.key);
+        EXPECT_GE(key->font().pointSizeF(), KeyboardPicture::kSmallestPointSize);
+        EXPECT_LE(QFontMetrics(key->font()).horizontalAdvance(key->text()), key->contentsRect().width());
+        EXPECT_EQ(f.keyboard()->wholeCaption(k.key), QString::fromUtf8(k.caption));
+    }
+    EXPECT_EQ(f.keyboard()->label(145)->text(), QStringLiteral("Scroll"));  // narrower, not cut
 }
 
 TEST(FunctionKeyWindow, KeysAreChosenByClickOrKeyPressAndChosenAgainToLetGo)

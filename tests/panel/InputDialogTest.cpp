@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 #include "panel/dialogs/frmInput.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,31 @@ TEST_F(InputDialog, CaptionFromCallerElseLanguageElseBuiltIn)
     core::Session bare;
     frmInput withoutTable(bare, QString(), QString(), false);
     EXPECT_EQ(withoutTable.windowTitle(), QStringLiteral("Text input"));
+}
+
+TEST_F(InputDialog, TheQuestionStandsAboveTheBox)
+{
+    const struct {
+        QString question;
+        bool password;
+    } cases[] = {{QStringLiteral("Enter the password"), true}, {QStringLiteral("Your name?"), false}, {QString(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question.toStdString());
+        QString prompt;
+        bool shown = false, above = false;
+        whenModal<frmInput>([&](frmInput& d) {
+            prompt = d.prompt()->text();
+            shown = d.prompt()->isVisible();
+            above = d.prompt()->geometry().bottom() < d.textBox()->geometry().top();
+            d.reject();
+        });
+        ui.inputText(c.question, QString(), c.password);
+        EXPECT_EQ(shown, !c.question.isEmpty());
+        if (shown) {
+            EXPECT_EQ(prompt, c.question);
+            EXPECT_TRUE(above);
+        }
+    }
 }
 
 TEST_F(InputDialog, PasswordModeMasksCentredOnScreen)

@@ -7,6 +7,7 @@
 #include "editing/preferences/frmPath.h"
 #include "editing/preferences/frmSelctAutoClickBut.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +74,15 @@ TEST_F(PrefsFixture, OpeningShowsTheStoredSettingsAndCancelChangesNothing)
     EXPECT_FALSE(engine.state().dialogOpen);
     EXPECT_FALSE(engine.state().panelMenuBlock);
     EXPECT_TRUE(panel.calls.isEmpty());
+}
+
+TEST_F(PrefsFixture, CaptionsCarryNoStrayUnderscore)
+{
+    editing::frmPrefs& dialog = open();
+    for (const QAbstractButton* control : dialog.findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->text().endsWith(QLatin1Char('_'))) << control->text().toStdString();
+    }
 }
 
 TEST_F(PrefsFixture, EveryCheckBoxRoundTripsThroughOkIntoTheFile)

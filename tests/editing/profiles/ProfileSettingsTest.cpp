@@ -4,6 +4,7 @@
 #include "ProfileTestSupport.h"
 
 #include "core/ProfileFile.h"
+#include "editing/EditorGeometry.h"
 #include "editing/frmImport.h"
 #include "editing/profiles/frmOptProfiles.h"
 #include "editing/profiles/frmProfCopy.h"
@@ -227,6 +228,31 @@ TEST_F(Settings, OkWritesNameMatrixAndTheCentredPosition)
     EXPECT_EQ(profile(2).MatrixOverride, (std::array<int16_t, 4>{}));
     EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("menus"), QStringLiteral("compact 3"), QStringLiteral("MakeMatrix")}));
     EXPECT_FALSE(engine.state().dialogOpen);
+}
+
+TEST_F(Settings, OpensItsFrame300TwipsAboveThePanelElseBelow)
+{
+    const int gap = editing::pixels(300);
+    const struct {
+        const char* name;
+        QRect panel;
+        bool above;
+    } cases[] = {{"room above", QRect(400, 900, 300, 120), true}, {"no room above", QRect(400, 20, 300, 120), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.geometry = c.panel;
+        frmOptProfiles& w = open();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QRect frame = w.frameGeometry();
+        ASSERT_NE(frame, w.geometry());  // framed: the frame is what keeps the distance
+        if (c.above)
+            EXPECT_EQ(frame.bottom() + 1 + gap, c.panel.top());
+        else
+            EXPECT_EQ(frame.top(), c.panel.bottom() + 1 + gap);
+        EXPECT_EQ(frame.left(), (panel.screen.width() - frame.width()) / 2);
+        w.cancelButton()->click();
+    }
 }
 
 TEST_F(Settings, WithoutSavePositionTheStoredPlaceStays)

@@ -151,6 +151,18 @@ TEST(WindowEventWindow, OpeningLoadsTheTitleTheOptionsAndTheThreeGroups)
     EXPECT_TRUE(f.engine.state().dialogOpen);
 }
 
+TEST(EventWindows, TheEventsSwitchIsNamedForTheWindowsKind)
+{
+    for (const auto& [windowEvents, title] : {std::pair{true, "WinEv"}, std::pair{false, "OthEv"}}) {
+        SCOPED_TRACE(windowKind(windowEvents));
+        EventWindowFixture f;
+        const EventMemoryDialog& w = f.open(windowEvents);
+        const auto* frame = qobject_cast<const QGroupBox*>(w.eventsOnButton()->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QString::fromLatin1(title));
+    }
+}
+
 TEST(EventWindows, LoadingFindsProfileAndButtonOrFallsBackToTheFirstEntries)
 {
     struct Case {
