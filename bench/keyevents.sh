@@ -14,7 +14,7 @@ home=$WORK/home
 started=$WORK/started.txt
 : > "$started"
 e2e_make_home "$home" Hi "{/CLIP.TXT.APPEND $started}h" ""
-# idle WHAT: starts the program, measures 60 s of nothing happening; leaves it running.
+# idle WHAT: starts the program, measures IDLE_SECONDS (60) of nothing happening; leaves it running.
 idle() {
   TIPPOMATIC_HOME=$home e2e_spawn tippomatic "$gui"
   pid=$E2E_LAST_PID
@@ -22,8 +22,9 @@ idle() {
   e2e_activate "$box"
   sleep 2
   local t0 t1
-  t0=$(ticks); sleep 60; t1=$(ticks)
-  echo "idle 60 s, $1: $((t1 - t0)) CPU ticks of 1/$hz s ($(awk -v t=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.3f", 100 * t / hz / 60}') % of one core)"
+  local seconds=${IDLE_SECONDS:-60}
+  t0=$(ticks); sleep "$seconds"; t1=$(ticks)
+  echo "idle $seconds s, $1: $((t1 - t0)) CPU ticks of 1/$hz s ($(awk -v t=$((t1 - t0)) -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.3f", 100 * t / hz / s}') % of one core)"
 }
 idle "the events off (the panel alone)"
 kill "$pid"; wait "$pid" 2>/dev/null

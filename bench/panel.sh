@@ -22,9 +22,10 @@ pid=$!
 e2e_wait_window "Office profile 1" >/dev/null
 
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
-t0=$(ticks); sleep 30; t1=$(ticks)
+idle=${IDLE_SECONDS:-30}
+t0=$(ticks); sleep "$idle"; t1=$(ticks)
 hz=$(getconf CLK_TCK)
-echo "idle for 30 s: $(echo "scale=3; 100 * ($t1 - $t0) / $hz / 30" | bc) % of one core; resident memory $(awk '/VmRSS/{print $2/1024 " MB"}' /proc/$pid/status)"
+echo "idle for $idle s: $(echo "scale=3; 100 * ($t1 - $t0) / $hz / $idle" | bc) % of one core; resident memory $(awk '/VmRSS/{print $2/1024 " MB"}' /proc/$pid/status)"
 
 panel=$(xdotool search --name '^Office profile 1$' | head -1)
 read -r x y < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')

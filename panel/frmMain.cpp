@@ -246,7 +246,7 @@ void frmMain::MakeMatrix()
                                 engine::RunUi::Buttons::Ok);
     }
     if (layout.positionSet)
-        move(screenRect.topLeft() + layout.windowTwips / kTwipsPerPixel);
+        placeFrame(screenRect.topLeft() + layout.windowTwips / kTwipsPerPixel);
     refreshTray();
 
     // Buttons marked to run themselves run once whenever another profile comes up.

@@ -85,6 +85,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void placeFrame(QPoint at);  // the frame's corner at `at` (screen pixels)
 
 private:
     void onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardModifiers modifiers);
@@ -254,6 +255,8 @@ private:
     QMenu* trayMenu_ = nullptr;
     QMenuBar* menuBar_ = nullptr;  // made when first switched on
     QList<QMenu*> barMenus_;        // its menus, built with the others at start
+    std::optional<QPoint> framePlacement_;  // to place again once the frame is known
+    int framePlacementTries_ = 0;
     QMenu* barProfiles_ = nullptr;
     QMenu* languageMenu_ = nullptr;
     QMenu* userAppMenu_ = nullptr;

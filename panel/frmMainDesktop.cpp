@@ -9,6 +9,8 @@
 
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 namespace panel {
 
@@ -46,6 +48,36 @@ void frmMain::watchDesktop(bool on)
 void frmMain::stopWindowCheck() { watchDesktop(false); }
 
 void frmMain::restartWindowCheck() { watchDesktop(true); }
+
+// A position of the panel is where its frame's corner goes. Until the window manager has
+// framed the window, Qt can only place its inner area: the frame is placed again once it
+// is known, so start-up and every later rebuild agree.
+void frmMain::placeFrame(QPoint at)
+{
+    move(at);
+    const bool framed = isVisible() && frameGeometry() != geometry();
+    if (framed || session_.run.Borderless) {
+        framePlacement_.reset();
+        return;
+    }
+    // Qt tells no event when the frame arrives (the inner area does not move): look for
+    // it a few times while the window manager takes the window in.
+    framePlacement_ = at;
+    framePlacementTries_ = 0;
+    auto* check = new QTimer(this);
+    check->setInterval(20);
+    connect(check, &QTimer::timeout, this, [this, check] {
+        constexpr int kTries = 100;  // two seconds
+        const bool framed = isVisible() && frameGeometry() != geometry();
+        if (framePlacement_ && framed && frameGeometry().topLeft() != *framePlacement_)
+            move(*framePlacement_);
+        if (!framePlacement_ || framed || ++framePlacementTries_ >= kTries) {
+            framePlacement_.reset();
+            check->deleteLater();
+        }
+    });
+    check->start();
+}
 
 void frmMain::moveEvent(QMoveEvent* event)
 {
