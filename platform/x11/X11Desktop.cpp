@@ -254,9 +254,8 @@ bool X11Desktop::ForceFore(WindowId window)
         }
         if (foregroundWindow() == window && focusInside()) {
             // A click on our panel may still be on its way to the window manager, which
-            // would then take the focus back: active twice in a row counts. (A run checks
-            // again after its pause before it types.)
-            QThread::usleep(1000);
+            // would then take the focus back: active twice in a row, a round trip apart,
+            // counts. (A run looks again after its pause, before it types.)
             XSync(d->display, False);
             if (foregroundWindow() == window && focusInside())
                 return true;
