@@ -543,7 +543,9 @@ void X11Desktop::sleepMs(int milliseconds)
         return;
     if (QCoreApplication::instance()) {
         QEventLoop loop;
-        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        // Precise: a coarse timer may end a 10 ms wait up to a millisecond late, and a
+        // run's 50 ms pause before typing is made of such waits.
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     } else {
         QThread::msleep(static_cast<unsigned long>(milliseconds));
