@@ -277,4 +277,16 @@ void NameIndex::find(QStringView text, std::vector<int>& ids) const
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
+NameIndex firstChainNameIndex()
+{
+    NameIndex index;
+    const auto& chain = firstChainNames();
+    for (int row = 0; row < static_cast<int>(chain.size()); ++row) {
+        index.add(row, chain[row].name);
+        if (*chain[row].alternative)
+            index.add(row, chain[row].alternative);
+    }
+    return index;
+}
+
 }  // namespace engine

@@ -42,4 +42,7 @@ private:
     QHash<uint16_t, std::vector<Entry>> byStart_;
 };
 
+// The first chain's names and alternatives, each under its row in the chain.
+NameIndex firstChainNameIndex();
+
 }  // namespace engine

@@ -35,16 +35,7 @@ const Handler kNoHandler;  // a name of the chains whose family is not built yet
 // The first chain's names (and alternatives) by their row, and the old names by theirs.
 const NameIndex& firstChainIndex()
 {
-    static const NameIndex index = [] {
-        NameIndex built;
-        const auto& chain = firstChainNames();
-        for (int row = 0; row < static_cast<int>(chain.size()); ++row) {
-            built.add(row, chain[row].name);
-            if (*chain[row].alternative)
-                built.add(row, chain[row].alternative);
-        }
-        return built;
-    }();
+    static const NameIndex index = firstChainNameIndex();
     return index;
 }
 

@@ -9,13 +9,8 @@ using namespace engine;
 
 TEST(NameIndex, FindsWhatASearchForEveryChainNameFinds)
 {
-    NameIndex index;
+    const NameIndex index = firstChainNameIndex();
     const auto& chain = firstChainNames();
-    for (int row = 0; row < static_cast<int>(chain.size()); ++row) {
-        index.add(row, chain[row].name);
-        if (*chain[row].alternative)
-            index.add(row, chain[row].alternative);
-    }
     const char* texts[] = {
         "LOOP.START.VAL 9999",
         "VAR.SET CLIP.OFF",                    // a chain name inside the parameter
