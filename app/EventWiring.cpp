@@ -55,7 +55,9 @@ EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, pl
     startMs_ = lastPollMs_ = desktop.millisecondsSinceBoot();
 
     changes_ = desktop.watchChanges([this](const platform::DesktopChange& change) {
-        if (change.kind == platform::DesktopChange::Kind::Clipboard)
+        if (change.kind == platform::DesktopChange::Kind::Clipboard && wantsClipboard())
+            refreshClipboard();  // polls once the text is there
+        else if (change.kind == platform::DesktopChange::Kind::Clipboard)
             pollOtherEvents();
         else
             windows_->evaluate();
@@ -87,6 +89,30 @@ void EventWiring::settingsChanged()
 {
     keys_->rearm();
     pollOtherEvents();
+    if (wantsClipboard())
+        refreshClipboard();
+}
+
+bool EventWiring::wantsClipboard() const
+{
+    const core::Settings& settings = session_.store.settings;
+    return settings.OtherEventsOn && std::any_of(settings.OtherEvents.begin(), settings.OtherEvents.end(), [](const core::OtherEvent& e) {
+               return e.numbers[events::otherevent::MemoryOn] && e.numbers[events::otherevent::EventKind] == events::otherevent::ClipboardText;
+           });
+}
+
+void EventWiring::refreshClipboard()
+{
+    const uint64_t sequence = desktop_.clipboardSequence();
+    if (clipboardSeen_ == sequence)
+        return;
+    clipboardSeen_ = sequence;
+    // No event parameter is this long: a longer text cannot match and is not read.
+    constexpr qsizetype kLongestCompared = 64 * 1024;
+    desktop_.requestClipboardText(&clipboardGuard_, kLongestCompared, [this](std::optional<QString> text) {
+        clipboardText_ = text.value_or(QString());
+        pollOtherEvents();
+    });
 }
 
 void EventWiring::resetOtherEvents()
@@ -104,13 +130,8 @@ void EventWiring::pollOtherEvents()
     events::OtherEventInputs in;
     in.networkConnected = network_->connected();
     const core::Settings& settings = session_.store.settings;
-    // Asking for the clipboard's text is a round trip to its owner: only when a memory needs it.
-    const bool wantsClipboard =
-        settings.OtherEventsOn && std::any_of(settings.OtherEvents.begin(), settings.OtherEvents.end(), [](const core::OtherEvent& e) {
-            return e.numbers[events::otherevent::MemoryOn] && e.numbers[events::otherevent::EventKind] == events::otherevent::ClipboardText;
-        });
-    if (wantsClipboard)
-        in.clipboardText = desktop_.clipboardText();
+    if (wantsClipboard())
+        in.clipboardText = clipboardText_;
     in.programRunningMs = now - startMs_;
     in.systemRunningMs = now;
     in.idleMs = desktop_.idleMilliseconds();

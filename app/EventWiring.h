@@ -6,10 +6,12 @@
 // the moment they can next change.
 #include "app/EventRuns.h"
 
+#include <QObject>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace core {
 struct Session;
@@ -47,6 +49,8 @@ public:
 private:
     bool blocked() const;
     void settingsChanged();
+    bool wantsClipboard() const;
+    void refreshClipboard();
 
     core::Session& session_;
     engine::MacroEngine& engine_;
@@ -58,6 +62,11 @@ private:
     std::unique_ptr<events::NetworkState> network_;
     std::unique_ptr<platform::Watch> changes_;
     QTimer otherTimer_;
+    // The clipboard's text as last read for the other events: read when it changes, and
+    // without waiting for its owner (one that never answers counts as no text).
+    QObject clipboardGuard_;
+    QString clipboardText_;
+    std::optional<uint64_t> clipboardSeen_;
     int64_t startMs_ = 0;     // the program's start, for "the program has run"
     int64_t lastPollMs_ = 0;  // the previous round of the other events
     std::function<void()> panelRefresh_;  // the panel's own hook, called first

@@ -25,7 +25,7 @@ platform::WindowId ForegroundHistory::target(const IsOwn& isOwn) const
 
 void ClipboardHistory::observe(const QString& text)
 {
-    if (text == lastSeen_)
+    if (text.size() > limit_ || text == lastSeen_)
         return;
     lastSeen_ = text;
     if (!entries_.contains(text))

@@ -27,10 +27,14 @@ private:
 };
 
 // Clipboard texts seen, newest first, within a total length limit (the newest stays).
+// A text longer than the whole limit is not kept at all: it would push out every other
+// entry and hold a large copy of the clipboard for nothing.
 class ClipboardHistory {
 public:
     explicit ClipboardHistory(int limit) : limit_(limit) {}
     void observe(const QString& clipboardText);
+    // The longest UTF-8 form of a text the history keeps: larger ones need not be read.
+    static qsizetype maxEntryBytes(int limit) { return 3 * static_cast<qsizetype>(limit); }
     const QStringList& entries() const { return entries_; }
 
 private:

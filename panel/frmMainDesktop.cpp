@@ -16,11 +16,16 @@ namespace panel {
 
 void frmMain::observeDesktop()
 {
-    // The clipboard is read only when it has changed (asking for its text is a round trip
-    // to the owning program).
+    // The clipboard is read only when it has changed, and without waiting for its owner
+    // (a program that never answers must not hold the panel); a text too long for the
+    // history is not even fetched.
     if (session_.store.settings.ClipboardHistoryScan == 1 && desktop_.clipboardSequence() != clipboardSeen_) {
         clipboardSeen_ = desktop_.clipboardSequence();
-        clipboardHistory_.observe(desktop_.clipboardText());
+        desktop_.requestClipboardText(this, ClipboardHistory::maxEntryBytes(core::kClipboardHistoryLimit),
+                                      [this](std::optional<QString> text) {
+                                          if (text)
+                                              clipboardHistory_.observe(*text);
+                                      });
     }
     history_.observe(desktop_.foregroundWindow(), [this](platform::WindowId w) { return isOwnWindow(w); });
 }

@@ -20,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace platform {
 
 using WindowId = uint64_t;  // a top-level client window; 0 = none
@@ -134,6 +136,21 @@ public:
     virtual QImage clipboardImage() = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
     virtual void clearClipboard() = 0;
+    // Asks for the clipboard's text without waiting for its owner (for watchers, which
+    // must never hang on a program that does not answer): `done` gets the text ("" when
+    // the clipboard holds none), or nothing when the owner did not answer within a second
+    // or the text is longer than maxBytes (UTF-8), which is then never read. On a real
+    // display it runs later from the event loop, and not at all once `context` is gone.
+    using ClipboardTextHandler = std::function<void(std::optional<QString>)>;
+    virtual void requestClipboardText(QObject* context, qsizetype maxBytes, ClipboardTextHandler done)
+    {
+        (void)context;
+        QString text = clipboardText();
+        if (text.size() > maxBytes || text.toUtf8().size() > maxBytes)
+            done(std::nullopt);
+        else
+            done(std::move(text));
+    }
     // Grows by one whenever the clipboard content changes owner.
     virtual uint64_t clipboardSequence() = 0;
     // Grows by one whenever another program fetched the text we put on the clipboard;

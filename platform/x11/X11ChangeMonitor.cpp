@@ -3,55 +3,93 @@
 #include "platform/x11/X11Private.h"
 #include "platform/x11/X11EventConnection.h"
 
+#include <algorithm>
+
 namespace platform::x11 {
 
 struct X11ChangeMonitor::Private {
     std::function<void(const DesktopChange&)> deliver;
     X11EventConnection connection;
     Atoms atoms{};
-    Window active = 0;  // the window in front, whose title changes are followed
+    Window root = 0;
+    Window active = 0;            // the window in front, whose title changes are followed
+    std::vector<Window> clients;  // the window manager's client list, sorted
+    // What a slice of events changed; told once when the slice is read, so a flood of
+    // changes costs one reading of the property, not one per event.
+    bool activeChanged = false;
+    bool listChanged = false;
+    bool titleChanged = false;
 
     Display* display() const { return connection.display(); }
     void handle(const XPropertyEvent& event);
+    void deliverChanges();
     void follow(Window window);
+    void readClients();
     Window readActive();
 };
 
+void X11ChangeMonitor::Private::readClients()
+{
+    clients = windowProperty<Window>(display(), root, atoms.netClientList, XA_WINDOW);
+    std::sort(clients.begin(), clients.end());
+}
+
+// Any client may write the root's active-window property: only a window the window
+// manager lists counts, anything else (the root itself, 0, a pixmap, junk) is no window.
 Window X11ChangeMonitor::Private::readActive()
 {
-    const auto front = windowProperty<Window>(display(), DefaultRootWindow(display()), atoms.netActiveWindow, XA_WINDOW);
-    return front.empty() ? 0 : front.front();
+    const auto front = windowProperty<Window>(display(), root, atoms.netActiveWindow, XA_WINDOW);
+    return front.empty() ? 0 : acceptableActiveWindow(front.front(), root, clients);
 }
 
 // Title changes arrive only from the window whose properties we listen to: the one in
-// front. A window that vanished meanwhile makes an X error, which is ignored.
+// front. A window that vanished meanwhile makes an X error, which is ignored. The root's
+// own selection is never touched here.
 void X11ChangeMonitor::Private::follow(Window window)
 {
     if (window == active)
         return;
-    if (active)
+    if (active && active != root)
         XSelectInput(display(), active, NoEventMask);
-    active = window;
+    active = window == root ? 0 : window;
     if (active)
         XSelectInput(display(), active, PropertyChangeMask);
+    XFlush(display());  // no read of this connection may come soon to send it
 }
 
 void X11ChangeMonitor::Private::handle(const XPropertyEvent& event)
 {
-    using Kind = DesktopChange::Kind;
-    const Window root = DefaultRootWindow(display());
-    if (event.window == root && event.atom == atoms.netActiveWindow) {
-        const Window now = readActive();
-        if (now == active)
-            return;
-        follow(now);
-        deliver({Kind::Foreground, now});
-    } else if (event.window == root && event.atom == atoms.netClientList) {
-        deliver({Kind::WindowList, active});
-    } else if (event.window == active && event.window != root
-               && (event.atom == atoms.netWmName || event.atom == XA_WM_NAME)) {
-        deliver({Kind::ForegroundTitle, active});
+    if (event.window == root) {
+        if (event.atom == atoms.netActiveWindow)
+            activeChanged = true;
+        else if (event.atom == atoms.netClientList)
+            listChanged = true;
+    } else if (event.window == active && (event.atom == atoms.netWmName || event.atom == XA_WM_NAME)) {
+        titleChanged = true;
     }
+}
+
+void X11ChangeMonitor::Private::deliverChanges()
+{
+    using Kind = DesktopChange::Kind;
+    const bool list = std::exchange(listChanged, false);
+    const bool front = std::exchange(activeChanged, false);
+    bool title = std::exchange(titleChanged, false);
+    if (list || front)
+        readClients();  // a new window is listed before it comes to the front
+    if (list)
+        deliver({Kind::WindowList, active});
+    if (front || list) {
+        // A listed window that went away takes its place in front with it.
+        const Window now = readActive();
+        if (now != active) {
+            follow(now);
+            title = false;  // a new window in front is read whole anyway
+            deliver({Kind::Foreground, now});
+        }
+    }
+    if (title && active)
+        deliver({Kind::ForegroundTitle, active});
 }
 
 X11ChangeMonitor::X11ChangeMonitor(std::function<void(const DesktopChange&)> deliver) : d(std::make_unique<Private>())
@@ -61,6 +99,7 @@ X11ChangeMonitor::X11ChangeMonitor(std::function<void(const DesktopChange&)> del
         if (event.type == PropertyNotify)
             d->handle(event.xproperty);
     };
+    d->connection.afterBurst = [this] { d->deliverChanges(); };
 }
 
 X11ChangeMonitor::~X11ChangeMonitor() = default;
@@ -69,8 +108,11 @@ bool X11ChangeMonitor::open()
 {
     return d->connection.open([this](Display* display) {
         d->atoms.load(display);
+        d->root = DefaultRootWindow(display);
         d->active = 0;
-        XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+        d->activeChanged = d->listChanged = d->titleChanged = false;
+        XSelectInput(display, d->root, PropertyChangeMask);
+        d->readClients();
         d->follow(d->readActive());
         return true;
     });

@@ -98,7 +98,9 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
             XEvent event;
             XNextEvent(d->display, &event);
             if (event.type == PropertyNotify) {
-                if (event.xproperty.window == d->root && event.xproperty.atom == d->atoms.netActiveWindow)
+                // The window in front counts only once it is listed: both changes renew it.
+                if (event.xproperty.window == d->root
+                    && (event.xproperty.atom == d->atoms.netActiveWindow || event.xproperty.atom == d->atoms.netClientList))
                     d->activeKnown = false;
             } else if (event.type == d->xkbEventBase) {
                 d->keyboard.stale = true;  // keymap or layout group changed
@@ -149,7 +151,9 @@ WindowId X11Desktop::foregroundWindow()
         return d->activeCache;
     const auto active = windowProperty<Window>(d->display, d->root, d->atoms.netActiveWindow, XA_WINDOW);
     if (!active.empty()) {
-        d->activeCache = active.front();
+        auto clients = windowProperty<Window>(d->display, d->root, d->atoms.netClientList, XA_WINDOW);
+        std::sort(clients.begin(), clients.end());
+        d->activeCache = acceptableActiveWindow(active.front(), d->root, clients);
         d->activeKnown = true;
         return d->activeCache;
     }
@@ -376,6 +380,18 @@ QString X11Desktop::clipboardText()
 {
     QClipboard* cb = clipboard();
     return cb ? cb->text() : QString();
+}
+
+void X11Desktop::requestClipboardText(QObject* context, qsizetype maxBytes, ClipboardTextHandler done)
+{
+    QClipboard* cb = clipboard();
+    if (!d->display || !cb || cb->ownsClipboard()) {
+        Desktop::requestClipboardText(context, maxBytes, std::move(done));  // our own text needs no owner
+        return;
+    }
+    if (!d->clipboardReader)
+        d->clipboardReader = std::make_unique<X11ClipboardReader>();
+    d->clipboardReader->request(context, maxBytes, std::move(done));
 }
 
 void X11Desktop::waitForTarget(int timeoutMs)

@@ -51,6 +51,7 @@ public:
     QImage clipboardImage() override;
     void setClipboardImage(const QImage& image) override;
     void clearClipboard() override;
+    void requestClipboardText(QObject* context, qsizetype maxBytes, ClipboardTextHandler done) override;
     uint64_t clipboardSequence() override;
     uint64_t clipboardFetches() override;
 

@@ -1,4 +1,5 @@
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "platform/x11/X11EventConnection.h"
 
@@ -30,20 +31,30 @@ void X11EventConnection::read()
     if (reading_ || !display_)
         return;
     reading_ = true;
-    bool any = false;
+    continuationQueued_ = false;
+    int count = 0;
     // XPending reads what the socket holds; a round trip inside a handler may queue more.
-    while (display_ && !closeRequested_ && XPending(display_)) {
+    // A flood is read in slices: the rest of the program (a click on the panel) gets its
+    // turn between two slices, and each slice ends with one afterBurst for all of it.
+    while (display_ && !closeRequested_ && count < kEventsPerTurn && XPending(display_)) {
         XEvent event;
         XNextEvent(display_, &event);
-        any = true;
+        ++count;
         if (onEvent)
             onEvent(event);
     }
-    if (any && !closeRequested_ && afterBurst)
+    if (count && !closeRequested_ && afterBurst)
         afterBurst();
     reading_ = false;
-    if (closeRequested_)
+    if (closeRequested_) {
         shutDown();
+        return;
+    }
+    // Events already in Xlib's queue wake no socket notifier: come back for them.
+    if (display_ && XEventsQueued(display_, QueuedAlready) > 0 && !continuationQueued_) {
+        continuationQueued_ = true;
+        QTimer::singleShot(0, notifier_, [this] { read(); });
+    }
 }
 
 void X11EventConnection::close()
@@ -57,6 +68,7 @@ void X11EventConnection::close()
 void X11EventConnection::shutDown()
 {
     closeRequested_ = false;
+    continuationQueued_ = false;
     if (notifier_) {
         // It may be the one whose signal is running now.
         notifier_->setEnabled(false);

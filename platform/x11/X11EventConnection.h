@@ -38,6 +38,8 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     bool reading_ = false;
     bool closeRequested_ = false;
+    bool continuationQueued_ = false;
+    static constexpr int kEventsPerTurn = 512;
 };
 
 }  // namespace platform::x11

@@ -3,10 +3,12 @@
 // before the X headers, whose macros clash with Qt names.
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/X11ChangeMonitor.h"
+#include "platform/x11/X11ClipboardReader.h"
 #include "platform/x11/X11InputMonitor.h"
 #include "platform/x11/X11PointerMonitor.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QObject>
 #include <memory>
 #include <QSet>
@@ -103,6 +105,18 @@ inline void sendNetMessage(Display* display, Window root, Window window, Atom ty
     XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+// The window in front as the root's active-window property names it, which any client
+// may write: only a client the window manager lists (sorted) counts, never the root; 0
+// for anything else. Without a list (no window manager) any window but the root.
+inline Window acceptableActiveWindow(Window candidate, Window root, const std::vector<Window>& sortedClients)
+{
+    if (candidate == 0 || candidate == root)
+        return 0;
+    if (sortedClients.empty())
+        return candidate;
+    return std::binary_search(sortedClients.begin(), sortedClients.end(), candidate) ? candidate : 0;
+}
+
 inline bool hasWindowManager(Display* display, Window root, const Atoms& atoms)
 {
     return !windowProperty<Window>(display, root, atoms.netSupportingWmCheck, XA_WINDOW).empty();
@@ -135,6 +149,7 @@ struct platform::x11::X11Desktop::Private {
     Watchers<DesktopChange> changeWatchers;  // the same order for the change monitor
     std::unique_ptr<X11ChangeMonitor> changeMonitor;
     bool clipboardReportQueued = false;
+    std::unique_ptr<X11ClipboardReader> clipboardReader;  // opened by the first watcher that asks
     Watchers<QPoint> pointerWatchers;
     std::unique_ptr<X11PointerMonitor> pointerMonitor;
     std::set<unsigned int> pressedButtons;  // mouse buttons we pressed and have not released

@@ -45,3 +45,19 @@ e2e_click_button() {
   xdotool mousemove $((x + column * 24 + 12)) $((y + 8))
   if (($#)); then xdotool keydown "$@" click 1 keyup "$@"; else xdotool click 1; fi
 }
+
+# e2e_clip_history_on HOME: a home of e2e_make_home with "Clip History Scanning" on (the
+# configuration is rewritten in the current form first; the switch's line follows the
+# ten profiles' 2,500 buttons of 12 lines each).
+e2e_clip_history_on() {
+  local home=$1
+  TIPPOMATIC_HOME=$home "$TIPPOMATIC_CLI" resave >/dev/null || e2e_fail "resave"
+  python3 - "$home/Profiles/Profiles.dat" <<'PY' || e2e_fail "clip history switch"
+import sys
+path = sys.argv[1]
+lines = open(path, newline='').read().split('\r\n')
+lines[1 + 4 + 60 + 2500 * 12 + 16 + 3 + 1 + 10 + 30 + 3] = ' 1 '
+open(path, 'w', newline='').write('\r\n'.join(lines))
+PY
+  [[ $(TIPPOMATIC_HOME=$home "$TIPPOMATIC_CLI" dump) == *'"ClipboardHistoryScan": 1'* ]] || e2e_fail "clip history scanning is not on"
+}

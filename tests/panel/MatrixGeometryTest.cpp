@@ -122,6 +122,8 @@ TEST(ClipboardHistory, KeepsDistinctTextsWithinTheLimit)
     for (const char* text : {"abc", "abc", "defg", "abc", "hij"})
         history.observe(QString::fromLatin1(text));
     EXPECT_EQ(history.entries(), (QStringList{"hij", "defg", "abc"}));
-    history.observe(QString(12, QLatin1Char('x')));
-    EXPECT_EQ(history.entries().size(), 1);  // one long text stays alone
+    history.observe(QString(10, QLatin1Char('x')));
+    EXPECT_EQ(history.entries().size(), 1);  // a text of the whole limit stays alone
+    history.observe(QString(11, QLatin1Char('y')));
+    EXPECT_EQ(history.entries(), (QStringList{QString(10, QLatin1Char('x'))}));  // a longer one is not kept
 }
