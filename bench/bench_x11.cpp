@@ -89,9 +89,12 @@ int clickLatency(platform::x11::X11Desktop& desktop, int x, int y, const QString
         times.push_back(timer.nsecsElapsed() / 1e6);
         QThread::msleep(400);
     }
+    std::string each;
+    for (double t : times)
+        each += (each.empty() ? "" : " ") + std::to_string(static_cast<int>(t + 0.5));
     std::sort(times.begin(), times.end());
-    std::printf("click to first key in the target: median %.1f ms, max %.1f ms (%zu clicks)\n", times[times.size() / 2],
-                times.back(), times.size());
+    std::printf("click to first key in the target: median %.1f ms, max %.1f ms (%zu clicks: %s ms)\n", times[times.size() / 2],
+                times.back(), times.size(), each.c_str());
     return 0;
 }
 

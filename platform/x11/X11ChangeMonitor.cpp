@@ -100,6 +100,8 @@ X11ChangeMonitor::X11ChangeMonitor(std::function<void(const DesktopChange&)> del
             d->handle(event.xproperty);
     };
     d->connection.afterBurst = [this] { d->deliverChanges(); };
+    // Window titles may change thousands of times a second; nobody needs them sooner.
+    d->connection.restMs = 10;
 }
 
 X11ChangeMonitor::~X11ChangeMonitor() = default;

@@ -50,8 +50,20 @@ void X11EventConnection::read()
         shutDown();
         return;
     }
-    // Events already in Xlib's queue wake no socket notifier: come back for them.
-    if (display_ && XEventsQueued(display_, QueuedAlready) > 0 && !continuationQueued_) {
+    if (!display_ || continuationQueued_)
+        return;
+    if (count && restMs > 0) {
+        // A connection that is always readable would have the event loop serve it before
+        // the toolkit's own events (a click waited for as long as a flood lasted): it
+        // rests, and what came meanwhile is read in one slice afterwards.
+        continuationQueued_ = true;
+        notifier_->setEnabled(false);
+        QTimer::singleShot(restMs, notifier_, [this] {
+            notifier_->setEnabled(true);
+            read();
+        });
+    } else if (XEventsQueued(display_, QueuedAlready) > 0) {
+        // Events already in Xlib's queue wake no socket notifier: come back for them.
         continuationQueued_ = true;
         QTimer::singleShot(0, notifier_, [this] { read(); });
     }

@@ -21,6 +21,9 @@ public:
     std::function<void(XEvent& event)> onEvent;
     // After the events one read found (a burst), when they were all handed on.
     std::function<void()> afterBurst;
+    // After a burst the connection is not read again for this long (0: at once): a flood
+    // then costs one burst per rest, and the event loop serves everything else between.
+    int restMs = 0;
 
     // Opens the connection; `selectEvents` chooses what it hears (false: give up). The
     // events of the set-up itself are read at once.

@@ -15,6 +15,7 @@ home=$WORK/home
 e2e_make_home "$home" A a ""
 e2e_clip_history_on "$home"
 TIPPOMATIC_HOME=$home e2e_spawn panel "$TIPPOMATIC_GUI"
+panel_pid=$E2E_LAST_PID
 panel=$(e2e_wait_panel) || e2e_fail "the panel did not appear"
 expect_one="" expect_two=""
 
@@ -46,10 +47,22 @@ sleep 0.8
 click_into "$one" one "while a clipboard owner claims again"
 kill "$E2E_LAST_PID" 2>/dev/null
 
-# A title storm on the window in front.
+# A title storm on the window in front (10,000 changes a second: the window manager
+# keeps up with that; much more and it stops passing clicks to any window). Every change
+# must not cost memory that stays.
+rss_kb() { awk '/VmRSS/{print $2}' "/proc/$panel_pid/status"; }
+before=$(rss_kb)
 e2e_activate "$two"
-e2e_spawn storm "$HOSTILE_X11" titles "$two" 10000 6
+e2e_spawn storm "$HOSTILE_X11" titles "$two" 10000 8
+storm_pid=$E2E_LAST_PID
 sleep 1
 click_into "$two" two "during a title storm"
-click_into "$two" two "during a title storm (again)"
+sleep 3
+click_into "$two" two "during a title storm, later"
+wait "$storm_pid"
+sleep 1
+click_into "$two" two "after a title storm"
+after=$(rss_kb)
+e2e_log "resident memory before the storm ${before} kB, after ${after} kB"
+((after - before < 5 * 1024)) || e2e_fail "the title storm left $(((after - before) / 1024)) MB more resident memory"
 echo "e2e hostile: OK"

@@ -25,8 +25,10 @@ pid=$!
 panel=$(e2e_wait_panel) || e2e_fail "the panel did not appear"
 read -r x y < <(e2e_client_origin "$panel")
 rss() { awk '/VmRSS/{printf "%.1f MB", $2/1024}' "/proc/$pid/status"; }
-clicks() {  # clicks WHAT: seven clicks on the panel, click to first key
-  e2e_activate "$box"
+clicks() {  # clicks WHAT [stay]: seven clicks on the panel, click to first key
+  # While junk is written into the active-window property no window can be seen
+  # coming to the front: "stay" clicks without activating the target first.
+  [[ ${2:-} == stay ]] || e2e_activate "$box"
   echo -n "$1: "
   ./build/bench/bench_x11 click $((x + 12)) $((y + 8)) "$WORK/box.txt"
 }
@@ -47,18 +49,29 @@ sleep 2
 clicks "right after the storm"
 echo "resident memory after the storm: $(rss)"
 
+e2e_activate "$box"
 "$hostile" active root >/dev/null
 "$hostile" active-garbage 5 >"$WORK/garbage.txt" &
+garbage_pid=$!
 sleep 1
-clicks "junk in the active-window property"
-wait
+clicks "junk in the active-window property" stay
+wait "$garbage_pid"
+"$hostile" active "$box" >/dev/null  # what the window manager would write at the next focus change
 cat "$WORK/garbage.txt"
 
-"$hostile" windows 5 >"$WORK/windows.txt" &
-"$hostile" properties 5 >"$WORK/properties.txt" &
+# Unbounded, a window flood stalls the whole display (the window manager takes every
+# new window in): a key sent with xdotool then takes seconds to arrive too. 2,000 new
+# windows a second leave it usable.
+"$hostile" windows 5 2000 >"$WORK/windows.txt" &
+windows_pid=$!
 sleep 1
-clicks "window flood + root property flood"
-wait
+clicks "window flood (2,000 windows a second)"
+wait "$windows_pid"
+"$hostile" properties 5 >"$WORK/properties.txt" &
+properties_pid=$!
+sleep 1
+clicks "root property flood"
+wait "$properties_pid"
 cat "$WORK/windows.txt" "$WORK/properties.txt"
 sleep 1
 echo "resident memory after the floods: $(rss)"

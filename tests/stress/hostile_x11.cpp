@@ -8,11 +8,13 @@
 //   hostile_x11 clipboard-hang SECONDS RECLAIM_MS
 //                                           owns the clipboard and never answers a request;
 //                                           claims it again every RECLAIM_MS (0: once)
-//   hostile_x11 windows SECONDS             creates, maps and destroys windows without pause
+//   hostile_x11 windows SECONDS [RATE]      creates, maps and destroys windows (RATE a second,
+//                                           else as fast as the server takes them)
 //   hostile_x11 properties SECONDS          changes a junk property of the root window
 // Every mode ends by itself after SECONDS; it prints how many changes it made.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
@@ -133,16 +135,28 @@ int clipboardHang(Display* display, double seconds, int reclaimMs)
     return 0;
 }
 
-int windowFlood(Display* display, double seconds)
+int windowFlood(Display* display, double seconds, int rate)
 {
     const Window root = DefaultRootWindow(display);
     long count = 0;
+    const auto start = Clock::now();
     const auto end = deadline(seconds);
     while (Clock::now() < end) {
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if (rate > 0 && count >= static_cast<long>(elapsed * rate)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         Window windows[20];
         for (Window& w : windows) {
-            w = XCreateSimpleWindow(display, root, static_cast<int>(count % 800), 100, 40, 30, 0, 0, 0);
+            w = XCreateSimpleWindow(display, root, 1200, 980, 40, 30, 0, 0, 0);  // away from the panel
             XStoreName(display, w, "flood");
+            // Managed and listed, but never given the focus: the user's window stays in front.
+            XWMHints hints{};
+            hints.flags = InputHint | StateHint;
+            hints.input = False;
+            hints.initial_state = IconicState;
+            XSetWMHints(display, w, &hints);
             XMapWindow(display, w);
             ++count;
         }
@@ -191,8 +205,8 @@ int main(int argc, char** argv)
         return titleStorm(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]), std::atof(argv[4]));
     if (mode == "clipboard-hang" && argc == 4)
         return clipboardHang(display, std::atof(argv[2]), std::atoi(argv[3]));
-    if (mode == "windows" && argc == 3)
-        return windowFlood(display, std::atof(argv[2]));
+    if (mode == "windows" && (argc == 3 || argc == 4))
+        return windowFlood(display, std::atof(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);
     if (mode == "properties" && argc == 3)
         return propertyFlood(display, std::atof(argv[2]));
     std::fprintf(stderr, "usage: see the head of hostile_x11.cpp\n");
