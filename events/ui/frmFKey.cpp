@@ -77,7 +77,7 @@ frmFKey::frmFKey(core::Session& session, engine::MacroEngine& engine, QWidget* p
     setModal(true);
     setMouseTracking(true);
     buildControls();
-    formLanguage_.load({{kTitleText, [this](const QString& text) { setWindowTitle(text); }, {}, {}}});
+    formLanguage_.load(this, {{kTitleText, [this](const QString& text) { setWindowTitle(text); }, {}, {}}});
     keyCaptions();
     tempOff_->setChecked(core::functionKeys(session_).TempOff);
     updateStateLines();
@@ -108,7 +108,7 @@ void frmFKey::buildControls()
         return box;
     };
 
-    keyboard_ = new KeyboardPicture(this);
+    keyboard_ = new KeyboardPicture(keyboardLayout(engine_.desktop().keyboardCaps()), this);
     connect(keyboard_, &KeyboardPicture::keyClicked, this, &frmFKey::selectKey);
     connect(keyboard_, &KeyboardPicture::pointerOver, this, [this](int key) { setWindowTitle(titleFor(key)); });
     for (int key : {KeyboardPicture::kShiftKey, KeyboardPicture::kCtrlKey, KeyboardPicture::kAltKey,
@@ -238,11 +238,13 @@ void frmFKey::buildControls()
 
 void frmFKey::keyCaptions()
 {
-    for (const KeyPlace& place : keyboardLayout()) {
-        const int source = captionSourceKey(place.key);
+    const std::vector<KeyPlace>& places = keyboard_->places();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const int source = captionSourceKey(places[i].key);
         const QString name = keys_.name(source);
-        const KeyPlace* sourcePlace = keyPlace(source);
-        keyboard_->setCaption(place.key, !name.isEmpty() ? name : sourcePlace ? sourcePlace->cap : place.cap);
+        const auto sourcePlace = source == places[i].key ? places.begin() + static_cast<std::ptrdiff_t>(i)
+                                                         : std::ranges::find(places, source, &KeyPlace::key);
+        keyboard_->setPlaceCaption(i, !name.isEmpty() ? name : sourcePlace != places.end() ? sourcePlace->cap : places[i].cap);
     }
 }
 
@@ -441,7 +443,7 @@ void frmFKey::updateStateLines()
 void frmFKey::redraw()
 {
     const int level = core::levelOfModifiers(level_);
-    for (const KeyPlace& place : keyboardLayout()) {
+    for (const KeyPlace& place : keyboard_->places()) {
         QColor colour = kKeyColours[place.colourClass];
         if (core::isUnassignableKey(place.key))
             colour = kUnassignableColour;
