@@ -2,6 +2,7 @@
 
 #include "commands/SelfControl.h"
 #include "core/HelpText.h"
+#include "core/OwnTexts.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
 #include "events/ui/KeyboardLayout.h"
@@ -244,7 +245,8 @@ void frmFKey::keyCaptions()
         const QString name = keys_.name(source);
         const auto sourcePlace = source == places[i].key ? places.begin() + static_cast<std::ptrdiff_t>(i)
                                                          : std::ranges::find(places, source, &KeyPlace::key);
-        keyboard_->setPlaceCaption(i, !name.isEmpty() ? name : sourcePlace != places.end() ? sourcePlace->cap : places[i].cap);
+        const QString cap = sourcePlace != places.end() ? sourcePlace->cap : places[i].cap;
+        keyboard_->setPlaceCaption(i, !name.isEmpty() ? name : core::OwnText(session_, cap));
     }
 }
 

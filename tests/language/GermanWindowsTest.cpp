@@ -32,7 +32,12 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -41,6 +46,9 @@ const QStringList kSame = {
     QStringLiteral("OK"),     QStringLiteral("Info"),    QStringLiteral("Status"), QStringLiteral("Text"),
     QStringLiteral("Name"),   QStringLiteral("Tippomatic"), QStringLiteral("English"), QStringLiteral("Deutsch"),
     QStringLiteral("UserApp"), QStringLiteral("REC"),    QStringLiteral("Version"),
+    // Legends of the keyboard picture.
+    QStringLiteral("Esc"), QStringLiteral("Tab"), QStringLiteral("Enter"), QStringLiteral("Pause"), QStringLiteral("Win"),
+    QStringLiteral("Num"), QStringLiteral("ok"), QStringLiteral("Abc"), QStringLiteral("profiles2.dat"),
 };
 const QStringList kProfiles = {QStringLiteral("Work"), QStringLiteral("Home")};
 
@@ -53,9 +61,16 @@ QString bare(QString text)
     return text.remove(edges);
 }
 
+QStringList words(const QString& text)
+{
+    static const QRegularExpression apart(QStringLiteral("[^\\p{L}]+"));
+    return text.split(apart, Qt::SkipEmptyParts);
+}
+
 struct GermanWindows : SimRun {
     QTemporaryDir home;
     QSet<QString> german;
+    QSet<QString> germanWords;  // for captions put together from German parts
 
     GermanWindows()
     {
@@ -70,6 +85,17 @@ struct GermanWindows : SimRun {
             german.insert(bare(QString::fromUtf8(pair.german)));
         for (int n = 1; n <= 700; ++n)
             german.insert(bare(session.languageTable.text(1, n)));
+        for (const QString& text : std::as_const(german))
+            for (const QString& word : words(text))
+                germanWords.insert(word);
+        // Day and month names come from the desktop's locale, as a German system has it.
+        const QLocale locale(QLocale::German, QLocale::Germany);
+        desktop.setTimeLocale(locale);
+        for (int i = 1; i <= 12; ++i)
+            for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat})
+                for (const QString& name : {locale.dayName(std::min(i, 7), format), locale.monthName(i, format),
+                                            locale.dayName(std::min(i, 7), format).left(2)})
+                    germanWords.insert(bare(name));
     }
 
     // A text passes when it has no letters, is German, a name, or the same in both languages.
@@ -77,9 +103,12 @@ struct GermanWindows : SimRun {
     {
         const QString b = bare(text);
         static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-        if (!b.contains(letter) || german.contains(b) || kSame.contains(b) || kProfiles.contains(b))
+        // A key of the keyboard picture: a function key, or one or two characters.
+        static const QRegularExpression key(QStringLiteral("^(F\\d+|\\S( \\S)?)$"));
+        if (!b.contains(letter) || german.contains(b) || kSame.contains(b) || kProfiles.contains(b) || key.match(b).hasMatch())
             return true;
-        return false;
+        const QStringList parts = words(b);
+        return std::ranges::all_of(parts, [this](const QString& w) { return germanWords.contains(w) || kSame.contains(w); });
     }
 
     // Every caption of the window (and of its menus) that is not German.
@@ -92,7 +121,7 @@ struct GermanWindows : SimRun {
         widgets.prepend(root);
         for (QWidget* w : widgets) {
             if (auto* label = qobject_cast<QLabel*>(w))
-                texts << label->text();
+                texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
             else if (auto* button = qobject_cast<QAbstractButton*>(w))
                 texts << button->text();
             else if (auto* group = qobject_cast<QGroupBox*>(w))
