@@ -3,7 +3,6 @@
 #include "core/ConfigFile.h"
 #include "core/ConfigOperations.h"
 #include "core/HelpText.h"
-#include "core/OwnTexts.h"
 #include "core/ProfileFile.h"
 #include "core/Session.h"
 #include "editing/preferences/PrefsChecks.h"
@@ -221,8 +220,8 @@ void frmPrefs::loadLanguage()
 
     const engine::EngineState& state = engine_.state();
     const QString mode = modeWord_ + QStringLiteral(": ");
-    instantInfo_->setText(core::OwnText(session_, QStringLiteral("Inst-")) + mode + (state.instantMode ? onWord_ : offWord_));
-    QString slow = core::OwnText(session_, QStringLiteral("Slow-")) + mode + (state.slowMode != 0 ? onWord_ : offWord_);
+    instantInfo_->setText(QStringLiteral("Inst-") + mode + (state.instantMode ? onWord_ : offWord_));
+    QString slow = QStringLiteral("Slow-") + mode + (state.slowMode != 0 ? onWord_ : offWord_);
     if (state.slowMode != 0)
         slow += QStringLiteral(" (%1)").arg(state.slowMode);
     slowInfo_->setText(slow);

@@ -180,7 +180,7 @@ void frmFKey::buildControls()
     clearMode_->setObjectName(QStringLiteral("clearMode"));
     clearMode_->setFocusPolicy(Qt::NoFocus);
     for (const char* mode : kClearModes)
-        clearMode_->addItem(QString::fromLatin1(mode));
+        clearMode_->addItem(core::OwnText(session_, QString::fromLatin1(mode)));
     connect(clearMode_, &QComboBox::currentIndexChanged, this, &frmFKey::updateClearButton);
     connect(clear_, &QPushButton::clicked, this, &frmFKey::clearAssignments);
 

@@ -48,7 +48,9 @@ const QStringList kSame = {
     QStringLiteral("UserApp"), QStringLiteral("REC"),    QStringLiteral("Version"),
     // Legends of the keyboard picture.
     QStringLiteral("Esc"), QStringLiteral("Tab"), QStringLiteral("Enter"), QStringLiteral("Pause"), QStringLiteral("Win"),
-    QStringLiteral("Num"), QStringLiteral("ok"), QStringLiteral("Abc"), QStringLiteral("profiles2.dat"),
+    QStringLiteral("Num"), QStringLiteral("ok"),
+    // The names of the typing modes ("Inst-Modus", "Slow-Modus").
+    QStringLiteral("Inst"), QStringLiteral("Slow"), QStringLiteral("Abc"), QStringLiteral("profiles2.dat"),
 };
 const QStringList kProfiles = {QStringLiteral("Work"), QStringLiteral("Home")};
 
