@@ -17,7 +17,7 @@ int LanguageApplier::apply(int form, const TextLookup& lookup) const
     for (const LanguageBinding& binding : it->second) {
         if (!binding.set)
             continue;
-        binding.set(binding.before + lookup(binding.textNumber) + binding.after);
+        binding.set(binding.before + (binding.textNumber != 0 ? lookup(binding.textNumber) : QString()) + binding.after);
         ++count;
     }
     return count;

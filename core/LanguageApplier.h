@@ -1,7 +1,8 @@
 #pragma once
 // Gives windows their texts. Each window registers, under its form number, the list of
 // its controls' text setters with the text number (and any literal before or after);
-// applying a form sets every control from the current language.
+// applying a form sets every control from the current language. A binding of text 0
+// takes no text from the table: it runs in its turn, for texts the table has no number for.
 #include <QString>
 #include <functional>
 #include <map>

@@ -43,7 +43,7 @@ frmColor::frmColor(core::Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(cancel_);
-    language_.load();
+    language_.load(this);
     adjustSize();
     move(QCursor::pos() - QPoint(width() / 2, height() / 2));
 }

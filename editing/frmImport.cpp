@@ -205,7 +205,7 @@ frmImport::frmImport(core::Session& session, ChooserMode mode, QWidget* parent)
     files_->installEventFilter(this);
     connect(cancel_, &QPushButton::clicked, this, &frmImport::reject);
 
-    language_.load();
+    language_.load(this);
     setDrives(systemDrives());
     startFolderUsable_ = folderUsable(start) && chooseFolder(start);
     if (!startFolderUsable_) {

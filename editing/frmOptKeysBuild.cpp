@@ -374,7 +374,7 @@ void frmOptKeys::loadLanguage()
         name.set = [this, group](const QString& text) { groupTexts_[group] = text; };
         bindings.push_back(name);
     }
-    language_.load(std::move(bindings));
+    language_.load(this, std::move(bindings));
     buildGroupBox();
 }
 

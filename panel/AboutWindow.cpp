@@ -1,9 +1,11 @@
 #include "panel/AboutWindow.h"
 
+#include "core/OwnTexts.h"
 #include "core/Paths.h"
 #include "core/RunState.h"
 #include "core/Session.h"
 #include "panel/ProgramIcon.h"
+#include "panel/dialogs/OwnLanguage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +53,7 @@ AboutWindow::AboutWindow(core::Session& session, Opener opener, QWidget* parent)
     for (const Link& link : kLinks) {
         const int index = static_cast<int>(links_.size());
         links_.append(core::ResolvePath(session.home, QString::fromLatin1(link.path)));
-        auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromLatin1(link.caption)), this);
+        auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(core::OwnText(session, QString::fromLatin1(link.caption))), this);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(label, &QLabel::linkActivated, this, [this, index] { openLink(index); });
         layout->addWidget(label);
@@ -60,6 +62,7 @@ AboutWindow::AboutWindow(core::Session& session, Opener opener, QWidget* parent)
     back->setDefault(true);  // Enter closes too
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(back);
+    applyOwnTexts(this, session);
     timer_.setInterval(105);
     connect(&timer_, &QTimer::timeout, this, &AboutWindow::tick);
     timer_.start();

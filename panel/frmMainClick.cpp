@@ -2,6 +2,7 @@
 // quick-function menu, dropping data on a button and rearranging buttons.
 #include "commands/SelfControl.h"
 #include "core/ConfigFile.h"
+#include "core/OwnTexts.h"
 #include "core/RunState.h"
 #include "core/Session.h"
 #include "core/Startup.h"
@@ -204,14 +205,14 @@ void frmMain::showQuickMenu(int button)
         QAction* action = menu.addAction(caption, this, [this, function, button, data] { applyQuickFunction(function, button, data); });
         action->setEnabled(enabled);
     };
-    add(QStringLiteral("Paste text"), QuickFunction::PasteText, clip, canPaste);
-    add(QStringLiteral("Paste url"), QuickFunction::PasteUrl, clip, canPaste && isUrl);
-    add(QStringLiteral("Paste doc/rich"), QuickFunction::PasteRich, rich, canPaste && !rich.isEmpty());
-    add(QStringLiteral("Paste file"), QuickFunction::PasteFile, clip, canPaste && looksLikeFilePath(clip));
+    add(core::OwnText(session_, QStringLiteral("Paste text")), QuickFunction::PasteText, clip, canPaste);
+    add(core::OwnText(session_, QStringLiteral("Paste url")), QuickFunction::PasteUrl, clip, canPaste && isUrl);
+    add(core::OwnText(session_, QStringLiteral("Paste doc/rich")), QuickFunction::PasteRich, rich, canPaste && !rich.isEmpty());
+    add(core::OwnText(session_, QStringLiteral("Paste file")), QuickFunction::PasteFile, clip, canPaste && looksLikeFilePath(clip));
     menu.addSeparator();
-    add(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), QuickFunction::Clear, QString(),
+    add(session_.text(32).isEmpty() ? core::OwnText(session_, QStringLiteral("Clear")) : session_.text(32), QuickFunction::Clear, QString(),
         !b.Caption.isEmpty() || !b.LeftMacro.isEmpty());
-    QAction* edit = menu.addAction(session_.text(19).isEmpty() ? QStringLiteral("Keys Edit") : session_.text(19), this,
+    QAction* edit = menu.addAction(session_.text(19).isEmpty() ? core::OwnText(session_, QStringLiteral("Keys Edit")) : session_.text(19), this,
                                    [this] { openEditor(); });
     edit->setEnabled(static_cast<bool>(editor.open));
     menu.exec(QCursor::pos());

@@ -5,6 +5,7 @@
 #include "core/ConfigFile.h"
 #include "core/ConfigOperations.h"
 #include "core/HelpText.h"
+#include "core/OwnTexts.h"
 #include "core/Paths.h"
 #include "core/RunState.h"
 #include "core/Session.h"
@@ -60,13 +61,12 @@ void frmMain::buildMenus()
     // Menu bar: seven menus, hidden until switched on.
     std::vector<core::LanguageBinding> bindings;
     for (const MenuBarMenu& bar : menuBarMenus()) {
-        const QString title = session_.text(bar.text).isEmpty() ? QString::fromLatin1(bar.title) : session_.text(bar.text);
-        auto* menu = new QMenu(title, this);
+        auto* menu = new QMenu(QString::fromLatin1(bar.title), this);
         barMenus_.append(menu);
-        if (bar.text)  // titles follow a language switch like the entries
-            bindings.push_back({bar.text, [menu, bar](const QString& text) {
-                                    menu->setTitle(text.isEmpty() ? QString::fromLatin1(bar.title) : text);
-                                }, {}, {}});
+        // Titles follow a language switch like the entries.
+        bindings.push_back({bar.text, [this, menu, bar](const QString& text) {
+                                menu->setTitle(text.isEmpty() ? core::OwnText(session_, QString::fromLatin1(bar.title)) : text);
+                            }, {}, {}});
         if (bar.entries.empty()) {
             barProfiles_ = menu;
             barSwapActions_ = {addEntry(menu, MenuEntry::SwapProfile), menu->addSeparator()};
@@ -81,17 +81,18 @@ void frmMain::buildMenus()
             addEntry(menu, entry);
         if (QString::fromLatin1(bar.title) == QLatin1String("Preferences")) {
             languageMenu_ = menu->addMenu(QStringLiteral("Language"));
+            bindings.push_back({0, [this](const QString&) {
+                                    languageMenu_->setTitle(core::OwnText(session_, QStringLiteral("Language")));
+                                }, {}, {}});
         }
     }
 
-    // The texts of the menus come from the language table.
+    // The texts of the menus come from the language table, else from the program's own.
     for (auto it = entryActions_.cbegin(); it != entryActions_.cend(); ++it) {
         const MenuEntryInfo& info = entryInfo(static_cast<MenuEntry>(it.key()));
-        if (!info.text)
-            continue;
         for (QAction* action : it.value())
-            bindings.push_back({info.text, [action, info](const QString& text) {
-                                    action->setText(text.isEmpty() ? QString::fromLatin1(info.caption) : text);
+            bindings.push_back({info.text, [this, action, info](const QString& text) {
+                                    action->setText(text.isEmpty() ? core::OwnText(session_, QString::fromLatin1(info.caption)) : text);
                                 }, {}, {}});
     }
     session_.languageApplier.registerForm(0, std::move(bindings));

@@ -4,6 +4,7 @@
 #include "commands/SelfControl.h"
 #include "core/FileError.h"
 #include "core/HelpText.h"
+#include "core/OwnTexts.h"
 #include "core/RunState.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
@@ -170,12 +171,12 @@ void frmMain::showQuickMenuAllEnabled()
     const auto add = [&](const QString& caption, QuickFunction function, const QString& data) {
         menu.addAction(caption, this, [this, function, button, data] { applyQuickFunction(function, button, data); });
     };
-    add(QStringLiteral("Paste text"), QuickFunction::PasteText, clip);
-    add(QStringLiteral("Paste url"), QuickFunction::PasteUrl, clip);
-    add(QStringLiteral("Paste doc/rich"), QuickFunction::PasteRich, rich);
-    add(QStringLiteral("Paste file"), QuickFunction::PasteFile, clip);
+    add(core::OwnText(session_, QStringLiteral("Paste text")), QuickFunction::PasteText, clip);
+    add(core::OwnText(session_, QStringLiteral("Paste url")), QuickFunction::PasteUrl, clip);
+    add(core::OwnText(session_, QStringLiteral("Paste doc/rich")), QuickFunction::PasteRich, rich);
+    add(core::OwnText(session_, QStringLiteral("Paste file")), QuickFunction::PasteFile, clip);
     menu.addSeparator();
-    add(session_.text(32).isEmpty() ? QStringLiteral("Clear") : session_.text(32), QuickFunction::Clear, QString());
+    add(session_.text(32).isEmpty() ? core::OwnText(session_, QStringLiteral("Clear")) : session_.text(32), QuickFunction::Clear, QString());
     activateWindow();
     menu.exec(QCursor::pos());
 }

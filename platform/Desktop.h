@@ -48,6 +48,18 @@ struct CharKey {
 };
 constexpr int kFirstBackendKey = 0x100;
 
+// A key of the keyboard's character block as the layout in use has it. `position` is
+// the key's XKB name: "TLDE", "AE01".."AE12", "AD01".."AD12", "AC01".."AC11", "BKSL",
+// "LSGT", "AB01".."AB10"; `vk` the virtual key it gives (as the input monitor reports
+// it); `plain` and `shifted` what it types alone and with Shift (a dead key shows its
+// accent), "" for nothing.
+struct KeyCap {
+    QString position;
+    int vk = 0;
+    QString plain;
+    QString shifted;
+};
+
 // Virtual keys of the mouse buttons, as the key state reports them.
 constexpr int kVkLeftButton = 1;
 constexpr int kVkRightButton = 2;
@@ -100,6 +112,9 @@ public:
     // requested characters that are now typeable (layout characters included).
     virtual QSet<char32_t> bindCharacters(const QSet<char32_t>& characters) = 0;
     virtual void releaseCharacters() = 0;
+    // The character keys of the keyboard layout in use (XKB on a real display, US in the
+    // simulation); empty when the display cannot tell.
+    virtual std::vector<KeyCap> keyboardCaps() = 0;
     // Releases the modifier keys the user still holds so they do not leak into typing.
     virtual void releaseHeldModifiers() = 0;
     // Returns once the events sent so far have been handled by the server (wait = true)

@@ -129,7 +129,7 @@ frmPath::frmPath(core::Session& session, engine::MacroEngine& engine, UrlOpener 
     layout->addLayout(grid);
     layout->addLayout(buttons);
 
-    language_.load();
+    language_.load(this);
     panel::centerOnScreen(*this);
 }
 

@@ -216,7 +216,7 @@ void frmPrefs::loadLanguage()
     bindings.push_back({kModeText, [this](const QString& text) { modeWord_ = text; }, {}, {}});
     bindings.push_back({kOnText, [this](const QString& text) { onWord_ = text; }, {}, {}});
     bindings.push_back({kOffText, [this](const QString& text) { offWord_ = text; }, {}, {}});
-    formLanguage_.load(std::move(bindings));
+    formLanguage_.load(this, std::move(bindings));
 
     const engine::EngineState& state = engine_.state();
     const QString mode = modeWord_ + QStringLiteral(": ");

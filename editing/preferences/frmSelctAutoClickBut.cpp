@@ -64,7 +64,7 @@ frmSelctAutoClickBut::frmSelctAutoClickBut(core::Session& session, engine::Macro
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(row);
-    language_.load();
+    language_.load(this);
 }
 
 void frmSelctAutoClickBut::fillButtons(int profile)

@@ -273,7 +273,7 @@ void frmOptProfiles::loadLanguage()
             setWindowTitle(text);
     };
     bindings.push_back(title);
-    language_.load(std::move(bindings));
+    language_.load(this, std::move(bindings));
 }
 bool frmOptProfiles::eventFilter(QObject* watched, QEvent* event)
 {

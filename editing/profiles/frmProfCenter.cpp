@@ -278,7 +278,7 @@ void frmProfCenter::loadLanguage()
             setWindowTitle(text);
     };
     bindings.push_back(title);
-    language_.load(std::move(bindings));
+    language_.load(this, std::move(bindings));
 }
 
 // --- Lists and states ------------------------------------------------------------------

@@ -51,7 +51,7 @@ frmProfCopy::frmProfCopy(core::Session& session, const QString& toName, QWidget*
     connect(ok_, &QPushButton::clicked, this, &frmProfCopy::copyAndClose);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    language_.load();
+    language_.load(this);
     from_->setCurrentIndex(0);
     refreshOk();
     adjustSize();

@@ -195,7 +195,7 @@ void EventMemoryDialog::finishSetup(QWidget* memoryGroup, std::vector<core::Lang
 
     if (setup_.captionText != 0)
         bindings.push_back({setup_.captionText, [this](const QString& text) { setWindowTitle(text); }, {}, {}});
-    formLanguage_.load(std::move(bindings));
+    formLanguage_.load(this, std::move(bindings));
     loadMemory(0);
     ok_->setEnabled(false);
     panel::centerOnScreen(*this);

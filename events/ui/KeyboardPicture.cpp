@@ -28,13 +28,13 @@ constexpr int kBoxKeys[] = {KeyboardPicture::kShiftKey,      KeyboardPicture::kC
 
 }  // namespace
 
-KeyboardPicture::KeyboardPicture(QWidget* parent) : QWidget(parent)
+KeyboardPicture::KeyboardPicture(std::vector<KeyPlace> places, QWidget* parent) : QWidget(parent), places_(std::move(places))
 {
     setObjectName(QStringLiteral("keyboard"));
     setMouseTracking(true);
     font_.setPointSizeF(font_.pointSizeF() * 0.8);
     QRect all;
-    for (const KeyPlace& place : keyboardLayout()) {
+    for (const KeyPlace& place : places_) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("key%1").arg(place.key));
         label->setAlignment(Qt::AlignCenter);
@@ -43,7 +43,7 @@ KeyboardPicture::KeyboardPicture(QWidget* parent) : QWidget(parent)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);  // the picture hit-tests
         label->setGeometry(pixels(place.twips));
         label->setFont(font_);
-        labels_[place.key] = label;
+        labels_.push_back(label);
         all |= label->geometry();
     }
     for (int key : kBoxKeys) {
@@ -54,16 +54,24 @@ KeyboardPicture::KeyboardPicture(QWidget* parent) : QWidget(parent)
         // Pressed in, the box must stand out from the keys around it.
         box->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #808080; background: #E0E0E0; }"
                                           "QPushButton:checked { background: #606060; color: white; }"));
-        box->setGeometry(labels_.at(key)->geometry());
+        box->setGeometry(label(key)->geometry());
         boxes_[key] = box;
     }
     setFixedSize(all.right() + 1 + panel::twipsToPixels(90), all.bottom() + 1 + panel::twipsToPixels(90));
 }
 
+int KeyboardPicture::indexOf(int key) const
+{
+    for (size_t i = 0; i < places_.size(); ++i)
+        if (places_[i].key == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
 QLabel* KeyboardPicture::label(int key) const
 {
-    const auto it = labels_.find(key);
-    return it == labels_.end() ? nullptr : it->second;
+    const int i = indexOf(key);
+    return i < 0 ? nullptr : labels_[i];
 }
 
 QPushButton* KeyboardPicture::modifierBox(int key) const
@@ -89,17 +97,24 @@ KeyCaption fitCaption(const QFont& base, const QString& caption, int room)
 
 void KeyboardPicture::setCaption(int key, const QString& caption)
 {
-    QLabel* l = label(key);
-    if (!l)
+    for (size_t i = 0; i < places_.size(); ++i)
+        if (places_[i].key == key)
+            setPlaceCaption(i, caption);
+}
+
+void KeyboardPicture::setPlaceCaption(size_t index, const QString& caption)
+{
+    if (index >= labels_.size())
         return;
+    QLabel* l = labels_[index];
     const KeyCaption fitted = fitCaption(font_, caption, l->width() - 4);
     l->setFont(fitted.font);
     l->setText(fitted.text);
     if (fitted.text != caption)
-        cutCaptions_[key] = caption;
+        cutCaptions_[index] = caption;
     else
-        cutCaptions_.erase(key);
-    if (QPushButton* box = modifierBox(key)) {
+        cutCaptions_.erase(index);
+    if (QPushButton* box = modifierBox(places_[index].key)) {
         box->setFont(fitted.font);
         box->setText(fitted.text);
     }
@@ -107,10 +122,12 @@ void KeyboardPicture::setCaption(int key, const QString& caption)
 
 QString KeyboardPicture::wholeCaption(int key) const
 {
-    if (const auto cut = cutCaptions_.find(key); cut != cutCaptions_.end())
+    const int i = indexOf(key);
+    if (i < 0)
+        return {};
+    if (const auto cut = cutCaptions_.find(i); cut != cutCaptions_.end())
         return cut->second;
-    const QLabel* l = label(key);
-    return l ? l->text() : QString();
+    return labels_[i]->text();
 }
 
 bool KeyboardPicture::event(QEvent* event)
@@ -118,7 +135,8 @@ bool KeyboardPicture::event(QEvent* event)
     // A caption cut to fit its key shows whole as the key's tool tip.
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const auto cut = cutCaptions_.find(keyAt(help->pos()));
+        const auto at = std::ranges::find_if(labels_, [help](const QLabel* l) { return l->geometry().contains(help->pos()); });
+        const auto cut = cutCaptions_.find(static_cast<size_t>(at - labels_.begin()));
         if (cut != cutCaptions_.end())
             QToolTip::showText(help->globalPos(), cut->second, this);
         else
@@ -130,13 +148,14 @@ bool KeyboardPicture::event(QEvent* event)
 
 void KeyboardPicture::setColour(int key, const QColor& colour)
 {
-    QLabel* l = label(key);
-    if (!l)
-        return;
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(palette);
+    for (size_t i = 0; i < places_.size(); ++i) {
+        if (places_[i].key != key)
+            continue;
+        QPalette palette = labels_[i]->palette();
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        labels_[i]->setPalette(palette);
+    }
 }
 
 QColor KeyboardPicture::colour(int key) const
@@ -147,9 +166,9 @@ QColor KeyboardPicture::colour(int key) const
 
 int KeyboardPicture::keyAt(const QPoint& point) const
 {
-    for (const auto& [key, l] : labels_)
-        if (l->geometry().contains(point))
-            return key;
+    for (size_t i = 0; i < labels_.size(); ++i)
+        if (labels_[i]->geometry().contains(point))
+            return places_[i].key;
     return -1;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The keyboard picture: one label per key of the layout table, and the six toggle boxes
+// The keyboard picture: one label per place of the layout, and the six toggle boxes
 // over Shift, Ctrl, Alt, the right Shift, the right Ctrl and AltGr. Clicks and pointer
 // moves are reported as the key under the pointer (-1: the background).
+#include "events/ui/KeyboardLayout.h"
+
 #include <QColor>
 #include <QWidget>
 #include <map>
+#include <vector>
 
 #include <QFont>
 #include <QString>
@@ -32,11 +35,17 @@ public:
     // Captions never get smaller than this (unless the picture's own font is).
     static constexpr qreal kSmallestPointSize = 7.0;
 
-    explicit KeyboardPicture(QWidget* parent = nullptr);
+    explicit KeyboardPicture(std::vector<KeyPlace> places, QWidget* parent = nullptr);
 
+    const std::vector<KeyPlace>& places() const { return places_; }
+    // The label of the key's first place, and of a place (an index into places()).
     QLabel* label(int key) const;
+    QLabel* placeLabel(size_t index) const { return index < labels_.size() ? labels_[index] : nullptr; }
     QPushButton* modifierBox(int key) const;
+    // Every place of the key shows the caption.
     void setCaption(int key, const QString& caption);
+    // One place (an index into places()) shows the caption.
+    void setPlaceCaption(size_t index, const QString& caption);
     // The caption as given, also where the key shows it cut.
     QString wholeCaption(int key) const;
     void setColour(int key, const QColor& colour);
@@ -54,10 +63,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    int indexOf(int key) const;
+
     QFont font_;
-    std::map<int, QLabel*> labels_;
+    std::vector<KeyPlace> places_;
+    std::vector<QLabel*> labels_;  // one per place
     std::map<int, QPushButton*> boxes_;
-    std::map<int, QString> cutCaptions_;
+    std::map<size_t, QString> cutCaptions_;  // by place
 };
 
 }  // namespace events

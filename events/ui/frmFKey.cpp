@@ -2,6 +2,7 @@
 
 #include "commands/SelfControl.h"
 #include "core/HelpText.h"
+#include "core/OwnTexts.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
 #include "events/ui/KeyboardLayout.h"
@@ -77,7 +78,7 @@ frmFKey::frmFKey(core::Session& session, engine::MacroEngine& engine, QWidget* p
     setModal(true);
     setMouseTracking(true);
     buildControls();
-    formLanguage_.load({{kTitleText, [this](const QString& text) { setWindowTitle(text); }, {}, {}}});
+    formLanguage_.load(this, {{kTitleText, [this](const QString& text) { setWindowTitle(text); }, {}, {}}});
     keyCaptions();
     tempOff_->setChecked(core::functionKeys(session_).TempOff);
     updateStateLines();
@@ -108,7 +109,7 @@ void frmFKey::buildControls()
         return box;
     };
 
-    keyboard_ = new KeyboardPicture(this);
+    keyboard_ = new KeyboardPicture(keyboardLayout(engine_.desktop().keyboardCaps()), this);
     connect(keyboard_, &KeyboardPicture::keyClicked, this, &frmFKey::selectKey);
     connect(keyboard_, &KeyboardPicture::pointerOver, this, [this](int key) { setWindowTitle(titleFor(key)); });
     for (int key : {KeyboardPicture::kShiftKey, KeyboardPicture::kCtrlKey, KeyboardPicture::kAltKey,
@@ -179,7 +180,7 @@ void frmFKey::buildControls()
     clearMode_->setObjectName(QStringLiteral("clearMode"));
     clearMode_->setFocusPolicy(Qt::NoFocus);
     for (const char* mode : kClearModes)
-        clearMode_->addItem(QString::fromLatin1(mode));
+        clearMode_->addItem(core::OwnText(session_, QString::fromLatin1(mode)));
     connect(clearMode_, &QComboBox::currentIndexChanged, this, &frmFKey::updateClearButton);
     connect(clear_, &QPushButton::clicked, this, &frmFKey::clearAssignments);
 
@@ -238,11 +239,14 @@ void frmFKey::buildControls()
 
 void frmFKey::keyCaptions()
 {
-    for (const KeyPlace& place : keyboardLayout()) {
-        const int source = captionSourceKey(place.key);
+    const std::vector<KeyPlace>& places = keyboard_->places();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const int source = captionSourceKey(places[i].key);
         const QString name = keys_.name(source);
-        const KeyPlace* sourcePlace = keyPlace(source);
-        keyboard_->setCaption(place.key, !name.isEmpty() ? name : sourcePlace ? sourcePlace->cap : place.cap);
+        const auto sourcePlace = source == places[i].key ? places.begin() + static_cast<std::ptrdiff_t>(i)
+                                                         : std::ranges::find(places, source, &KeyPlace::key);
+        const QString cap = sourcePlace != places.end() ? sourcePlace->cap : places[i].cap;
+        keyboard_->setPlaceCaption(i, !name.isEmpty() ? name : core::OwnText(session_, cap));
     }
 }
 
@@ -441,7 +445,7 @@ void frmFKey::updateStateLines()
 void frmFKey::redraw()
 {
     const int level = core::levelOfModifiers(level_);
-    for (const KeyPlace& place : keyboardLayout()) {
+    for (const KeyPlace& place : keyboard_->places()) {
         QColor colour = kKeyColours[place.colourClass];
         if (core::isUnassignableKey(place.key))
             colour = kUnassignableColour;

@@ -64,7 +64,7 @@ frmTimer2::frmTimer2(core::Session& session, engine::MacroEngine& engine, TimerE
     host_.memories->DayNameStyle = 1;
     buildControls();
     connectControls();
-    formLanguage_.load({{kTitleText, [this](const QString& text) { setWindowTitle(text); }, {}, {}}});
+    formLanguage_.load(this, {{kTitleText, [this](const QString& text) { setWindowTitle(text); }, {}, {}}});
     rules_->setCurrentIndex(0);
     loadMemory(0);
     ok_->setEnabled(false);  // enabled by the first change

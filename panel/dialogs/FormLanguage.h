@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace core {
 struct Session;
 }
@@ -22,6 +24,9 @@ public:
 
     // Registers the bindings (possibly none) and applies the form.
     void load(std::vector<core::LanguageBinding> bindings = {});
+    // The same, and after the table's texts the window's controls get the program's own
+    // texts for the captions the table has no number for.
+    void load(QWidget* window, std::vector<core::LanguageBinding> bindings = {});
 
 private:
     core::Session& session_;

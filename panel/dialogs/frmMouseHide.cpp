@@ -107,7 +107,7 @@ frmMouseHide::frmMouseHide(core::Session& session, engine::MacroEngine& engine, 
     connect(on_, &QCheckBox::toggled, this, &frmMouseHide::enableOptions);
     connect(ok_, &QPushButton::clicked, this, &frmMouseHide::accept);
     connect(help_, &QPushButton::clicked, this, &frmMouseHide::showHelp);
-    language_.load();
+    language_.load(this);
     centerOnScreen(*this);
 }
 

@@ -25,7 +25,7 @@ frmStop::frmStop(core::Session& session, std::function<void()> onStop, QWidget* 
         if (onStop)
             onStop();
     });
-    language_.load();
+    language_.load(this);
 }
 
 }  // namespace panel

@@ -61,6 +61,24 @@ int vkOfUsKeyPosition(std::string_view position)
     return 0;
 }
 
+const std::vector<std::string>& characterKeyPositions()
+{
+    static const std::vector<std::string> positions = [] {
+        std::vector<std::string> out{"TLDE"};
+        const auto row = [&out](const char* prefix, int count) {
+            for (int i = 1; i <= count; ++i)
+                out.push_back(prefix + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        };
+        row("AE", 12);
+        row("AD", 12);
+        row("AC", 11);
+        out.insert(out.end(), {"BKSL", "LSGT"});
+        row("AB", 10);
+        return out;
+    }();
+    return positions;
+}
+
 int genericModifier(int key)
 {
     switch (key) {

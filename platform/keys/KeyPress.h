@@ -2,7 +2,9 @@
 // Which virtual key a physical key press reports, from what the keymap says about the
 // key. Plain data: keysyms are the X protocol's numbers, key positions XKB's names.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +16,9 @@ int vkOfPressedKeysym(uint32_t keysym);
 // layout: for keys whose keysym has no virtual key of its own (ü, é, Cyrillic
 // letters), as the key at the same place. 0 when the position has none.
 int vkOfUsKeyPosition(std::string_view position);
+// The XKB names of the character block's keys, row by row from the top: TLDE,
+// AE01..AE12, AD01..AD12, AC01..AC11, BKSL, LSGT, AB01..AB10.
+const std::vector<std::string>& characterKeyPositions();
 // Shift, Ctrl and Alt for either side of them; any other key unchanged.
 int genericModifier(int vk);
 

@@ -1,4 +1,5 @@
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/UsLayout.h"
 
 #include "platform/Processes.h"
 #include "platform/keys/KeyPress.h"
@@ -97,6 +98,8 @@ CharKey SimDesktop::ScanChar(char32_t character) { return keyboard_.keyForCharac
 QSet<char32_t> SimDesktop::bindCharacters(const QSet<char32_t>& characters) { return keyboard_.bind(characters); }
 
 void SimDesktop::releaseCharacters() { keyboard_.release(); }
+
+std::vector<KeyCap> SimDesktop::keyboardCaps() { return usKeyCaps(); }
 
 void SimDesktop::releaseHeldModifiers()
 {

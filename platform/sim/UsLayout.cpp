@@ -1,5 +1,6 @@
 #include "platform/sim/UsLayout.h"
 
+#include "platform/keys/KeyPress.h"
 #include "platform/keys/VirtualKeys.h"
 
 #include <array>
@@ -69,6 +70,22 @@ char32_t usCharacterOfKey(int vk, bool shift)
         if (key.vk == vk)
             return key.plain;
     return 0;
+}
+
+std::vector<KeyCap> usKeyCaps()
+{
+    std::vector<KeyCap> out;
+    for (const std::string& position : characterKeyPositions()) {
+        const int vk = vkOfUsKeyPosition(position);
+        if (!vk || position == "LSGT")
+            continue;
+        const auto character = [vk](bool shift) {
+            const char32_t c = usCharacterOfKey(vk, shift);
+            return c ? QString::fromUcs4(&c, 1) : QString();
+        };
+        out.push_back({QString::fromStdString(position), vk, character(false), character(true)});
+    }
+    return out;
 }
 
 }  // namespace platform::sim

@@ -32,6 +32,7 @@ public:
     CharKey ScanChar(char32_t character) override;
     QSet<char32_t> bindCharacters(const QSet<char32_t>& characters) override;
     void releaseCharacters() override;
+    std::vector<KeyCap> keyboardCaps() override;
     void releaseHeldModifiers() override;
     void flushEvents(bool wait) override;
 

@@ -84,12 +84,15 @@ TEST(FunctionKeyWindow, DrawsEveryKeyOfTheLayoutWithItsNameOrCap)
     WindowFixture f;
     f.keys().setName(13, QStringLiteral("Return"));
     f.open();
-    EXPECT_EQ(events::keyboardLayout().size(), 105u);
+    // The simulated desktop has a US keyboard: no key left of Z.
+    EXPECT_EQ(f.keyboard()->places().size(), 104u);
     // Esc "00,00,04,01,01": left 90, top 180, 360 x 360 twips; grey.
     EXPECT_EQ(f.keyboard()->label(27)->geometry(), QRect(6, 12, 24, 24));
     EXPECT_EQ(f.keyboard()->colour(27), kGrey);
-    EXPECT_EQ(f.keyboard()->colour(90), kWhite);  // Z "26,3"
-    EXPECT_EQ(f.keyboard()->label(90)->geometry(), QRect(26 * 6 + 6, 3 * 24, 24, 24));
+    EXPECT_EQ(f.keyboard()->colour(90), kWhite);
+    EXPECT_EQ(f.keyboard()->label(89)->geometry(), QRect(26 * 6 + 6, 3 * 24, 24, 24));  // Y "26,3"
+    EXPECT_EQ(f.keyboard()->label(90)->geometry(), QRect(9 * 6 + 6, 5 * 24, 24, 24));   // Z "09,5"
+    EXPECT_EQ(f.keyboard()->wholeCaption(219), QStringLiteral("["));
     struct Caption {
         int key;
         QString text;
