@@ -1,4 +1,5 @@
 #include "panel/MessageBoxNotifier.h"
+#include "panel/dialogs/TitleWidth.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,12 +38,27 @@ QString boxText(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+// A message box sizes itself for its text as it is shown; a short question under a long
+// title would leave the title cut off.
+class TitledMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const int needed = titleBarWidth(windowTitle());
+        if (width() < needed)
+            setFixedWidth(needed);
+    }
+};
 }  // namespace
 
 core::Notifier::Answer showMessageBox(core::Notifier::Icon icon, const QString& title, const QString& text,
                                       core::Notifier::Buttons buttons)
 {
-    QMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
+    TitledMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {
     case QMessageBox::Yes: return core::Notifier::Answer::Yes;
