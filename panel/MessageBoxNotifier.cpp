@@ -2,6 +2,7 @@
 #include "panel/dialogs/TitleWidth.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -38,27 +39,17 @@ QString boxText(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
-// A message box sizes itself for its text as it is shown; a short question under a long
-// title would leave the title cut off.
-class TitledMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        const int needed = titleBarWidth(windowTitle());
-        if (width() < needed)
-            setFixedWidth(needed);
-    }
-};
 }  // namespace
 
 core::Notifier::Answer showMessageBox(core::Notifier::Icon icon, const QString& title, const QString& text,
                                       core::Notifier::Buttons buttons)
 {
-    TitledMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
+    QMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
+    // A message box sizes itself for its text, and its title can come out cut off: an
+    // empty row as wide as the title needs holds it open.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {
     case QMessageBox::Yes: return core::Notifier::Answer::Yes;
