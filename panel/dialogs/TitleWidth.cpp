@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QWidget>
 
 namespace panel {
 
@@ -17,13 +16,6 @@ int titleBarWidth(const QString& title)
     QFont font = QApplication::font();
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
-}
-
-void fitTitle(QWidget& window)
-{
-    const int needed = titleBarWidth(window.windowTitle());
-    if (window.minimumWidth() < needed)
-        window.setMinimumWidth(needed);
 }
 
 }  // namespace panel

@@ -4,14 +4,9 @@
 // at least this wide.
 #include <QString>
 
-class QWidget;
-
 namespace panel {
 
 // Pixels a window needs to show `title` whole in its title bar.
 int titleBarWidth(const QString& title);
-
-// Widens the window (its minimum width) so that its current title shows whole.
-void fitTitle(QWidget& window);
 
 }  // namespace panel
