@@ -32,9 +32,9 @@ done
 target=$(xdotool search --name '^Text window$' | head -1)
 xdotool windowactivate --sync "$target"
 read -r x y < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-# The starter profile's buttons are 40 pixels apart; "Hello" and "Regards" come first after "Opt".
+# The starter profile's buttons are 88 pixels apart; "Hello" and "Regards" come first after "Opt".
 for column in 1 2; do
-  xdotool mousemove $((x + column * 40 + 20)) $((y + 8)) click 1
+  xdotool mousemove $((x + column * 88 + 44)) $((y + 8)) click 1
   sleep 1
 done
 echo "The text window received:"

@@ -59,11 +59,15 @@ QString usageText()
         "           existing FILE is replaced (only once the new one is complete)\n"
         "  import [--home DIR] [--config PATH] --profile N FILE\n"
         "           read the profile file FILE into profile N, name the profile after\n"
-        "           the file (without folder and extension) and save the configuration\n"
+        "           the file (without folder and extension, whatever name the file\n"
+        "           holds; importing in the program does the same) and save the\n"
+        "           configuration\n"
         "  run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
         "      [--clipboard TEXT] [--title TITLE] [--classic] [--json]\n"
-        "      [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME]\n"
-        "           run a macro on a simulated desktop and print what the target received\n"
+        "      [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME] [--window TITLE[@X,Y,W,H]]...\n"
+        "           run a macro on a simulated desktop and print what the target received;\n"
+        "           each --window adds a window with that title (and frame in pixels,\n"
+        "           default 100,100,640,480) behind the text box's window\n"
         "  screenshot FILE.png [--window ID]  save the screen or one window as a picture\n"
         "  commands [--json]  every macro command name, its dispatch chain, and whether it is built\n"
         "  timers [--home DIR] [--now \"YYYY-MM-DD hh:mm:ss\"] [--json]\n"
@@ -72,7 +76,9 @@ QString usageText()
         "  send [--classic] [--window ID | --title TEXT] [--wait] SENDSYNTAX\n"
         "           type a send-syntax text into the active window (or the window with that\n"
         "           id, or whose title contains TEXT, brought to the front first); the\n"
-        "           classic sender never uses the clipboard\n"
+        "           classic sender never uses the clipboard. In SENDSYNTAX ~ is Enter and\n"
+        "           + ^ % hold Shift, Ctrl, Alt (a macro on a button types ~ + ^ % as they\n"
+        "           are); nothing is typed when the asked window is not there\n"
         "\n"
         "Options:\n"
         "  --home DIR      the home folder (default: $TIPPOMATIC_HOME, else the standard one)\n"
@@ -81,8 +87,10 @@ QString usageText()
         "  -h, --help      this text\n"
         "  --version       the name and version\n"
         "\n"
-        "Exit status: 0 success; 1 a data file could not be read or written, or check\n"
-        "found problems (each on one line on stderr); 2 wrong usage.\n");
+        "Exit status: 0 success; 1 a data file could not be read or written, check\n"
+        "found problems (each on one line on stderr), or send could not find or\n"
+        "activate the window or met a malformed text (what came before the fault stays\n"
+        "typed); 2 wrong usage.\n");
 }
 
 int dump(const Options& options)

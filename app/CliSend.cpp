@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -109,13 +110,16 @@ int send(const QStringList& arguments)
         if (!ok || !desktop.windowExists(target))
             return failure(QStringLiteral("no window with id %1").arg(windowId));
     } else if (!title.isEmpty()) {
+        // A terminal that shows the command it runs has the asked text in its title
+        // because of this very command: that window was not asked for.
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         for (const platform::WindowInfo& w : desktop.topLevelWindows())
-            if (w.title.contains(title)) {
+            if (w.title.contains(title) && (self.isEmpty() || !w.title.contains(self))) {
                 target = w.id;
                 break;
             }
         if (!target)
-            return failure(QStringLiteral("no window whose title contains \"%1\"").arg(title));
+            return failure(QStringLiteral("no window whose title contains \"%1\"; nothing was typed").arg(title));
     }
     if (target && !desktop.ForceFore(target))
         return failure(QStringLiteral("window %1 could not be activated").arg(target));

@@ -53,7 +53,7 @@ bool applyConfigPath(Session& session, const QString& path)
 {
     const QString resolved = ResolvePath(session.home, path);
     if (!isAcceptableConfigPath(resolved)) {
-        session.notifier().message(Notifier::Icon::Warning, kPathCheckTitle, pathCheckMessage(path));
+        session.notifier().message(Notifier::Icon::Warning, kPathCheckTitle, pathCheckMessage(path, resolved));
         return false;
     }
     session.run.ConfigPath = resolved;

@@ -221,17 +221,33 @@ bool isRedirectionLine(const QString& firstLine)
         || (firstLine.size() >= 2 && firstLine[1] == QLatin1Char(':'));
 }
 
+namespace {
+bool hasConfigName(const QString& path)
+{
+    return path.right(12).compare(QLatin1String("profiles.dat"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 bool isAcceptableConfigPath(const QString& resolvedPath)
 {
-    return QFileInfo(resolvedPath).isFile() && resolvedPath.right(12).compare(QLatin1String("profiles.dat"), Qt::CaseInsensitive) == 0;
+    return QFileInfo(resolvedPath).isFile() && hasConfigName(resolvedPath);
 }
 
-QString pathCheckMessage(const QString& path)
+QString pathCheckMessage(const QString& path, const QString& resolvedPath)
 {
-    return QStringList{QStringLiteral("Profile not valid or not available !"),
-                       QString::fromUtf8("Profil ung\u00fcltig oder nicht verf\u00fcgbar !"), path, QString(),
-                       QStringLiteral("Unable to continue !"), QString::fromUtf8("Fortsetzung nicht m\u00f6glich !")}
-        .join(QLatin1Char('\r'));
+    QStringList lines{QStringLiteral("Profile not valid or not available !"),
+                      QString::fromUtf8("Profil ung\u00fcltig oder nicht verf\u00fcgbar !"), path};
+    const QFileInfo file(resolvedPath);
+    if (file.isDir())
+        lines << QStringLiteral("This is a folder, not a file.") << QStringLiteral("Das ist ein Ordner, keine Datei.");
+    else if (!file.exists())
+        lines << QStringLiteral("The file does not exist: %1").arg(resolvedPath)
+              << QStringLiteral("Die Datei gibt es nicht: %1").arg(resolvedPath);
+    if (!hasConfigName(resolvedPath))
+        lines << QStringLiteral("The file name must end in \"profiles.dat\" (any case), e.g. Profiles.dat or team-profiles.dat.")
+              << QStringLiteral("Der Dateiname muss auf \"profiles.dat\" enden (gleich in welcher Schreibung), z. B. Profiles.dat.");
+    lines << QString() << QStringLiteral("Unable to continue !") << QString::fromUtf8("Fortsetzung nicht m\u00f6glich !");
+    return lines.join(QLatin1Char('\r'));
 }
 
 bool ReadConfiguration(Session& session, bool keepOverrides, QStringList* problems)
@@ -250,7 +266,7 @@ bool ReadConfiguration(Session& session, bool keepOverrides, QStringList* proble
         if (isRedirectionLine(firstLine)) {
             const QString target = ResolvePath(session.home, firstLine);
             if (!isAcceptableConfigPath(target)) {
-                session.notifier().message(Notifier::Icon::Warning, kPathCheckTitle, pathCheckMessage(firstLine));
+                session.notifier().message(Notifier::Icon::Warning, kPathCheckTitle, pathCheckMessage(firstLine, target));
                 return false;
             }
             run.ConfigPath = target;

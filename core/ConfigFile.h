@@ -32,8 +32,9 @@ bool isRedirectionLine(const QString& firstLine);
 // A configuration path given on the command line or by a redirection must name an
 // existing file whose name ends in "profiles.dat" (any case).
 bool isAcceptableConfigPath(const QString& resolvedPath);
-// The built-in two-language message for a path that fails that check.
-QString pathCheckMessage(const QString& path);
+// The built-in two-language message for a path that fails that check: the path as
+// given, then what is wrong with the file it resolves to and the rule its name follows.
+QString pathCheckMessage(const QString& path, const QString& resolvedPath);
 inline const QString kPathCheckTitle = QStringLiteral("Error Message / Fehler Meldung");
 
 // Reads the configuration file of the session into its store (the file named by

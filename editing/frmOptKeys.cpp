@@ -108,7 +108,8 @@ void frmOptKeys::layOut()
     if (recording_)
         return;
     const EditorLayout layout = editorLayout(size(), longList_->isChecked());
-    const int leftWidth = std::max(layout.leftWidth, 100);
+    // The right column is at least as wide as its widest row (the group names) needs.
+    const int leftWidth = std::max(std::min(layout.leftWidth, width() - 3 * kMargin - topRight_->minimumSizeHint().width()), 100);
     const int rightX = kMargin + leftWidth + kMargin;
     const int rightWidth = std::max(width() - rightX - kMargin, 60);
     const int boxTop = layout.toggleRowY - kMargin - layout.macroBoxHeight;
@@ -158,7 +159,8 @@ void frmOptKeys::fitMinimumSize()
     int column = 0;
     for (const QWidget* row : {topLeft_, toggleRow_, richRow_, mainRow_})
         column = std::max(column, row->minimumSizeHint().width());
-    minimumSize_ = kMinimumEditorSize.expandedTo(QSize(column + kBesideLeftColumn, 0));
+    const int right = std::max(kBesideLeftColumn, topRight_->minimumSizeHint().width() + 3 * kMargin);
+    minimumSize_ = kMinimumEditorSize.expandedTo(QSize(column + right, 0));
     if (!recording_)
         setMinimumSize(minimumSize_);
 }

@@ -200,6 +200,7 @@ void frmOptKeys::buildTopRight(QWidget* area)
     }
     groups_ = new QComboBox(area);
     groups_->setObjectName(QStringLiteral("groups"));
+    groups_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // a group's whole name shows
     connect(groups_, &QComboBox::activated, this, &frmOptKeys::selectGroup);
     insert_ = pushButton(QStringLiteral("<<"), "insert", area);
     insert_->setToolTip(QStringLiteral("Insert the entry at the cursor"));

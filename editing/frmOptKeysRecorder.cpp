@@ -89,7 +89,7 @@ void frmOptKeys::stopRecording()
     recorder_.reset();
     recording_ = false;
     action_->setStyleSheet(QString());
-    setWindowTitle(textOr(session_, texts::kEditorTitle, "Edit Buttons") + QStringLiteral(" [F3)"));
+    setWindowTitle(textOr(session_, texts::kEditorTitle, "Edit Buttons") + QStringLiteral(" [F3]"));
     rec_->setText(textOr(session_, texts::kRecCaption, "REC"));
     rec_->setToolTip(QLatin1Char(' ') + session_.text(texts::kRecToolTip) + QLatin1Char(' '));
     macroBox_->setReadOnly(false);

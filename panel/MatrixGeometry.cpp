@@ -108,7 +108,9 @@ MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
         return m;
 
     // Position: an explicit request, else where the profile was last shown, else its anchors.
-    const QSize window = m.clientTwips + in.frameTwips;
+    const QSize window = QSize(std::max(m.clientTwips.width(), in.menuBarTwips.width()),
+                               m.clientTwips.height() + in.menuBarTwips.height())
+        + in.frameTwips;
     const QSize screen = in.screenTwips;
     QPoint position;
     if (in.explicitPosition) {
@@ -135,10 +137,11 @@ MatrixLayout computeMatrix(const core::Profile& profile, const MatrixInputs& in)
         position = QPoint(left, top);
     }
     if (!in.borderless) {
-        if (position.x() + window.width() > screen.width())
-            position.setX(screen.width() - window.width());
-        if (position.y() + window.height() > screen.height())
-            position.setY(screen.height() - window.height());
+        // The whole window stays where the user can reach it: inside the work area, its
+        // top-left corner first when it is larger.
+        const QRect area = in.workAreaTwips.isEmpty() ? QRect(QPoint(0, 0), screen) : in.workAreaTwips;
+        position.setX(std::max(area.left(), std::min(position.x(), area.left() + area.width() - window.width())));
+        position.setY(std::max(area.top(), std::min(position.y(), area.top() + area.height() - window.height())));
     }
     m.windowTwips = position;
     m.positionSet = true;

@@ -19,6 +19,10 @@ constexpr int kTwipsPerPixel = 15;
 struct MatrixInputs {
     QSize screenTwips;
     QSize frameTwips;                       // window size minus client size
+    QSize menuBarTwips;                     // the menu bar above the buttons, when shown
+    // The part of the screen windows may use (without docks and panels), in screen
+    // twips; empty: the whole screen. The panel is kept inside it.
+    QRect workAreaTwips;
     std::optional<QPoint> explicitPosition; // requested by a window command
     bool arrangeMode = false;
     bool borderless = false;

@@ -1,6 +1,8 @@
 #include "panel/MessageBoxNotifier.h"
+#include "panel/dialogs/TitleWidth.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -43,6 +45,11 @@ core::Notifier::Answer showMessageBox(core::Notifier::Icon icon, const QString& 
                                       core::Notifier::Buttons buttons)
 {
     QMessageBox box(toIcon(icon), title, boxText(text), toButtons(buttons));
+    // A message box sizes itself for its text, and its title can come out cut off: an
+    // empty row as wide as the title needs holds it open.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {
     case QMessageBox::Yes: return core::Notifier::Answer::Yes;

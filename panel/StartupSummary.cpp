@@ -22,7 +22,11 @@ QString startupSummary(const core::Session& session, const QString& buildName)
         int used = 0;
         for (const auto& b : profile.Buttons)
             used += b.isUsed() ? 1 : 0;
-        lines << QStringLiteral("Profile %1 \"%2\": %3 buttons").arg(p + 1).arg(profile.Name).arg(used);
+        lines << QStringLiteral("Profile %1 \"%2\": %3 %4")
+                     .arg(p + 1)
+                     .arg(profile.Name)
+                     .arg(used)
+                     .arg(used == 1 ? QStringLiteral("button") : QStringLiteral("buttons"));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -208,6 +208,12 @@ void frmMain::MakeMatrix()
     inputs.screenTwips = screenRect.size() * kTwipsPerPixel;
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 24);
     inputs.frameTwips = frame * kTwipsPerPixel;
+    if (menuBarOn_ && menuBar_)
+        inputs.menuBarTwips = menuBar_->sizeHint() * kTwipsPerPixel;
+    // On X11 the available geometry is the window manager's work area.
+    if (screen)
+        inputs.workAreaTwips = QRect((screen->availableGeometry().topLeft() - screenRect.topLeft()) * kTwipsPerPixel,
+                                     screen->availableGeometry().size() * kTwipsPerPixel);
     inputs.arrangeMode = session_.run.ArrangeMode;
     inputs.borderless = session_.run.BorderOffRequested;  // no spans, no pictures
     // One look at the picture folder serves all buttons (names match in any letter case).

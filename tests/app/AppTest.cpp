@@ -102,6 +102,10 @@ TEST(Cli, ErrorsAndUsage)
     const Result help = run(QStringLiteral(CLI_PATH), {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("Exit status"));
+    // Every option and exit status the README documents is in the help too.
+    for (const char* part : {"[--window TITLE[@X,Y,W,H]]...", "send could not find", "whatever name the file",
+                             "~ is Enter"})
+        EXPECT_TRUE(help.out.contains(part)) << part;
 }
 
 TEST(Cli, DumpShowsWhatTheProgramHoldsAfterStartUp)
@@ -163,6 +167,7 @@ TEST(Gui, BothBuildsStartAndReportWhatTheyLoaded)
         process.waitForFinished();
         EXPECT_TRUE(out.contains(("Home: " + home.dir.path()).toUtf8())) << out.constData();
         EXPECT_TRUE(out.contains("Profile 1 \"Getting started\": 8 buttons")) << out.constData();
+        EXPECT_TRUE(out.contains("Profile 2 \"#2 - free\": 1 button\n")) << out.constData();
     }
 }
 

@@ -330,8 +330,20 @@ TEST_F(ConfigSessionTest, RedirectionToAWrongNameEndsWithThePathCheckMessage)
     EXPECT_EQ(t.notifier.shown[0].title, QStringLiteral("Error Message / Fehler Meldung"));
     EXPECT_EQ(t.notifier.shown[0].text, QString::fromUtf8("Profile not valid or not available !\r"
                                                           "Profil ung\u00fcltig oder nicht verf\u00fcgbar !\r")
-                                            + target + QStringLiteral("\r\rUnable to continue !\r")
+                                            + target
+                                            + QStringLiteral("\rThe file name must end in \"profiles.dat\" (any case), e.g. "
+                                                             "Profiles.dat or team-profiles.dat.\r"
+                                                             "Der Dateiname muss auf \"profiles.dat\" enden (gleich in welcher "
+                                                             "Schreibung), z. B. Profiles.dat.\r\rUnable to continue !\r")
                                             + QString::fromUtf8("Fortsetzung nicht m\u00f6glich !"));
+
+    // A missing file says so, and that its name is right.
+    const QString missing = t.home.path(QStringLiteral("shared/team-profiles.dat"));
+    t.home.write(QStringLiteral("Profiles/Profiles.dat"), (missing + "\r\n").toUtf8());
+    EXPECT_FALSE(ReadConfiguration(session, false));
+    ASSERT_EQ(t.notifier.shown.size(), 2);
+    EXPECT_TRUE(t.notifier.shown[1].text.contains(QStringLiteral("The file does not exist: ") + missing));
+    EXPECT_FALSE(t.notifier.shown[1].text.contains(QStringLiteral("must end in")));
 }
 
 TEST_F(ConfigSessionTest, WriteGoesToTheDefaultFileAndReadsBack)

@@ -81,7 +81,8 @@ for build in "$TIPPOMATIC_GUI" "$TIPPOMATIC_VISTA"; do
   e2e_poll "$E2E_TIMEOUT" test -s "$WORK/clicks.txt" || e2e_fail "$name: the click did not reach the box"
   read -r cx cy _ <"$WORK/clicks.txt"
   editor_click "$editor" "${STOP_AT[@]}"
-  e2e_wait_window "Edit Buttons.*" >/dev/null || e2e_fail "$name: REC did not stop recording"
+  # Back to the editor's own title, its key in balanced brackets.
+  e2e_wait_window "Edit Buttons \\[F3\\]" >/dev/null || e2e_fail "$name: REC did not stop recording"
   xdotool key alt+o
   e2e_poll "$E2E_TIMEOUT" editor_gone || e2e_fail "$name: OK after recording"
   recorded=$(grep -a "CODE.KEY" "$home/Profiles/Profiles.dat" | tr -d '\r')

@@ -67,6 +67,16 @@ for i in 1 2 3; do
 done
 check "switching windows"
 
+# A window that is not there: nothing is typed, not even into a terminal in front that
+# shows this command (and so the asked text) in its title.
+xdotool set_window --name "tippomatic-cli send --title NOSUCH TEXT" "$term"
+e2e_activate "$term"
+if "$TIPPOMATIC_CLI" send --title NOSUCH TEXT 2>"$WORK/err.txt"; then
+  e2e_fail "a text for a missing window was reported as sent"
+fi
+grep -q 'no window whose title contains "NOSUCH"' "$WORK/err.txt" || e2e_fail "no clear error line: $(cat "$WORK/err.txt")"
+check "missing window"
+
 # A malformed text stops at the fault; what came before stays typed.
 if "$TIPPOMATIC_CLI" send --window "$box" 'ok{NOSUCHKEY}not' 2>"$WORK/err.txt"; then
   e2e_fail "a malformed text was reported as sent"

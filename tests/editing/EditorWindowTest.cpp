@@ -289,6 +289,22 @@ TEST_F(Editor, PasswordsThatDoNotMatchChangeNothing)
     EXPECT_FALSE(okOrApplyEnabled());
 }
 
+TEST_F(Editor, TheCommandGroupsShowTheirWholeNamesAtTheSmallestSize)
+{
+    frmOptKeys& e = open(0);
+    e.resize(e.minimumSize());
+    const auto* groups = e.findChild<QComboBox*>(QStringLiteral("groups"));
+    ASSERT_NE(groups, nullptr);
+    int widest = 0;
+    for (int i = 0; i < groups->count(); ++i)
+        widest = std::max(widest, groups->fontMetrics().horizontalAdvance(groups->itemText(i)));
+    EXPECT_GT(widest, groups->fontMetrics().horizontalAdvance(QStringLiteral("Batch control (/BTC")));
+    // Wide enough for the widest name beside the arrow, and still inside the window.
+    EXPECT_GE(groups->width(), groups->sizeHint().width());
+    EXPECT_GE(groups->sizeHint().width(), widest);
+    EXPECT_LE(groups->mapTo(&e, QPoint(groups->width(), 0)).x(), e.width());
+}
+
 TEST_F(Editor, TheRecorderFieldAndTheKeyInfoShowTheirTextsWholeAtTheSmallestSize)
 {
     frmOptKeys& e = open(0);

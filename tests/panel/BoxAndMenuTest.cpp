@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "panel/dialogs/TitleWidth.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,6 +55,21 @@ TEST_F(BoxAndMenu, MessageBoxGivesTheClickedButton)
         EXPECT_EQ(text, QStringLiteral("one\ntwo\nthree"));
         EXPECT_EQ(buttonCount, c.buttons == Buttons::YesNoCancel ? 3 : (c.buttons == Buttons::Ok ? 1 : 2));
         EXPECT_TRUE(onTop);
+    }
+}
+
+TEST_F(BoxAndMenu, BoxesAreWideEnoughForTheirTitles)
+{
+    // A short question under a long title (the quit question, the error box).
+    for (const char* title : {"Quit Tippomatic", "Error Message / Fehler Meldung"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        whenModal<QMessageBox>([&](QMessageBox& box) {
+            width = box.width();
+            box.button(QMessageBox::Yes)->click();
+        });
+        ui.messageBox(Icon::Warning, QString::fromLatin1(title), QStringLiteral("Are you sure?"), Buttons::YesNo);
+        EXPECT_GE(width, panel::titleBarWidth(QString::fromLatin1(title)));
     }
 }
 

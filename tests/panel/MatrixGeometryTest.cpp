@@ -95,6 +95,30 @@ TEST(MatrixGeometry, PositionRules)
     EXPECT_FALSE(computeMatrix(p, in).positionSet);
 }
 
+TEST(MatrixGeometry, TheWholeWindowStaysInTheWorkArea)
+{
+    core::Profile p;
+    p.Columns = QStringLiteral("25");
+    p.Rows = QStringLiteral("10");  // 9000 x 2410 twips, anchored to the bottom edge
+    MatrixInputs in = screenOf(1280, 1024);  // 19200 x 15360 twips
+    in.frameTwips = QSize(30, 345);
+    in.menuBarTwips = QSize(6000, 285);
+    const int height = 2410 + 285 + 345;  // buttons, menu bar and frame
+    EXPECT_EQ(computeMatrix(p, in).windowTwips, QPoint(0, 15360 - height));
+
+    in.workAreaTwips = QRect(600, 450, 19200 - 600, 15360 - 450 - 600);  // docks left, top, bottom
+    EXPECT_EQ(computeMatrix(p, in).windowTwips, QPoint(600, 15360 - 600 - height));
+    p.LastPosition = {15, 15};
+    EXPECT_EQ(computeMatrix(p, in).windowTwips, QPoint(600, 450));
+
+    // A menu bar wider than the buttons widens the window.
+    p.Columns = QStringLiteral("1");
+    p.Rows = QStringLiteral("1");
+    p.LastPosition = {300, 19000};
+    in.workAreaTwips = QRect();
+    EXPECT_EQ(computeMatrix(p, in).windowTwips, QPoint(19200 - 6000 - 30, 300));
+}
+
 #include "panel/ForegroundHistory.h"
 
 TEST(ForegroundHistory, TargetIsTheNewestForeignWindow)
