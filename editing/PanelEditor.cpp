@@ -68,6 +68,10 @@ void PanelEditor::openAs(int opening)
     }
     window_ = frmOptKeys::open(session_, engine_, host_, memory_, how);
     window_->setRecorderAvailable(canRecord_);
+    // Opened by a click on the panel, which keeps no keyboard focus: the window manager
+    // may leave the focus where it was unless the editor asks for it.
+    window_->raise();
+    window_->activateWindow();
 }
 
 }  // namespace editing

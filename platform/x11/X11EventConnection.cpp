@@ -58,14 +58,21 @@ void X11EventConnection::read()
         // rests, and what came meanwhile is read in one slice afterwards.
         continuationQueued_ = true;
         notifier_->setEnabled(false);
-        QTimer::singleShot(restMs, notifier_, [this] {
+        QSocketNotifier* resting = notifier_;
+        QTimer::singleShot(restMs, resting, [this, resting] {
+            if (resting != notifier_)
+                return;  // closed meanwhile (its notifier awaits deletion)
             notifier_->setEnabled(true);
             read();
         });
     } else if (XEventsQueued(display_, QueuedAlready) > 0) {
         // Events already in Xlib's queue wake no socket notifier: come back for them.
         continuationQueued_ = true;
-        QTimer::singleShot(0, notifier_, [this] { read(); });
+        QSocketNotifier* current = notifier_;
+        QTimer::singleShot(0, current, [this, current] {
+            if (current == notifier_)
+                read();
+        });
     }
 }
 

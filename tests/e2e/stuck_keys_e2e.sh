@@ -14,11 +14,12 @@ e2e_start_display
 # The keys go to a terminal that keeps up with them and records what arrived.
 term=$(e2e_start_xterm term)
 
-# 20,000 characters; one in ten is missing from the US layout, so spare keys are bound
+# 80,000 characters (the senders type 20,000 in well under a second, and a signal must
+# come in the middle); one in ten is missing from the US layout, so spare keys are bound
 # while the text is typed.
 unit='abcdefghi中'
-text=$(printf "$unit%.0s" $(seq 2000))
-((${#text} == 20000)) || e2e_fail "the long text has ${#text} characters"
+text=$(printf "$unit%.0s" $(seq 8000))
+((${#text} == 80000)) || e2e_fail "the long text has ${#text} characters"
 full_bytes=$(printf '%s' "$text" | wc -c)
 xkbcomp -xkb "$DISPLAY" "$WORK/keymap.before" 2>/dev/null || e2e_fail "xkbcomp cannot read the keymap"
 
@@ -67,7 +68,7 @@ for sig in TERM INT HUP SEGV ABRT; do
     case $sig in
       TERM | INT | HUP)
         typed=$(sed -n 's/.*after \([0-9]*\) characters.*/\1/p' "$WORK/send-$kind-$sig.log")
-        ((typed > 0 && typed < 20000)) || e2e_fail "send $kind $sig: stopped after '$typed' characters" ;;
+        ((typed > 0 && typed < 80000)) || e2e_fail "send $kind $sig: stopped after '$typed' characters" ;;
     esac
   done
 done
