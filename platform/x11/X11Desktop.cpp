@@ -7,6 +7,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QMimeData>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QThread>
@@ -81,6 +82,23 @@ void Atoms::load(Display* d)
         *wanted[i].first = values[i];
 }
 
+namespace {
+
+// What an event read on our own connection changes in what we know.
+void noteEvent(X11Desktop::Private& d, const XEvent& event)
+{
+    if (event.type == PropertyNotify) {
+        // The window in front counts only once it is listed: both changes renew it.
+        if (event.xproperty.window == d.root
+            && (event.xproperty.atom == d.atoms.netActiveWindow || event.xproperty.atom == d.atoms.netClientList))
+            d.activeKnown = false;
+    } else if (event.type == d.xkbEventBase) {
+        d.keyboard.stale = true;  // keymap or layout group changed
+    }
+}
+
+}  // namespace
+
 X11Desktop::X11Desktop() : d(std::make_unique<Private>())
 {
     d->display = XOpenDisplay(nullptr);
@@ -97,16 +115,23 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
         while (XEventsQueued(d->display, readConnection ? QueuedAfterReading : QueuedAlready)) {
             XEvent event;
             XNextEvent(d->display, &event);
-            if (event.type == PropertyNotify) {
-                // The window in front counts only once it is listed: both changes renew it.
-                if (event.xproperty.window == d->root
-                    && (event.xproperty.atom == d->atoms.netActiveWindow || event.xproperty.atom == d->atoms.netClientList))
-                    d->activeKnown = false;
-            } else if (event.type == d->xkbEventBase) {
-                d->keyboard.stale = true;  // keymap or layout group changed
-            }
+            noteEvent(*d, event);
         }
     };
+    // What the root tells this connection is read as it comes, not only at our next
+    // request: a flood of root property changes would otherwise pile up unread (in the
+    // server, then all at once in Xlib's queue, whose memory is never given back).
+    if (QCoreApplication::instance()) {
+        auto* notifier = new QSocketNotifier(ConnectionNumber(d->display), QSocketNotifier::Read, d->clipboardWatch.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] {
+            // Client messages stay queued: a wait for a ping's answer takes them itself.
+            const auto notClientMessage = [](Display*, XEvent* event, XPointer) -> Bool { return event->type != ClientMessage; };
+            XEventsQueued(d->display, QueuedAfterReading);
+            XEvent event;
+            while (XCheckIfEvent(d->display, &event, notClientMessage, nullptr))
+                noteEvent(*d, event);
+        });
+    }
     XkbSelectEvents(d->display, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
                     XkbMapNotifyMask | XkbNewKeyboardNotifyMask);
     // Layout group switches change which keys produce which characters.
