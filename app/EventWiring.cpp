@@ -55,12 +55,12 @@ EventWiring::EventWiring(core::Session& session, engine::MacroEngine& engine, pl
     startMs_ = lastPollMs_ = desktop.millisecondsSinceBoot();
 
     changes_ = desktop.watchChanges([this](const platform::DesktopChange& change) {
-        if (change.kind == platform::DesktopChange::Kind::Clipboard && wantsClipboard())
-            refreshClipboard();  // polls once the text is there
-        else if (change.kind == platform::DesktopChange::Kind::Clipboard)
-            pollOtherEvents();
-        else
+        if (change.kind != platform::DesktopChange::Kind::Clipboard)
             windows_->evaluate();
+        else if (wantsClipboard())
+            refreshClipboard();  // polls once the text is there
+        else
+            pollOtherEvents();
     });
     // Every configuration read and every settings change ends with the panel refreshing
     // its check marks: the moment the switches and the memories may have changed.

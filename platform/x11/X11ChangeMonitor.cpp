@@ -3,8 +3,6 @@
 #include "platform/x11/X11Private.h"
 #include "platform/x11/X11EventConnection.h"
 
-#include <algorithm>
-
 namespace platform::x11 {
 
 struct X11ChangeMonitor::Private {
@@ -13,7 +11,6 @@ struct X11ChangeMonitor::Private {
     Atoms atoms{};
     Window root = 0;
     Window active = 0;            // the window in front, whose title changes are followed
-    std::vector<Window> clients;  // the window manager's client list, sorted
     // What a slice of events changed; told once when the slice is read, so a flood of
     // changes costs one reading of the property, not one per event.
     bool activeChanged = false;
@@ -24,34 +21,23 @@ struct X11ChangeMonitor::Private {
     void handle(const XPropertyEvent& event);
     void deliverChanges();
     void follow(Window window);
-    void readClients();
     Window readActive();
 };
 
-void X11ChangeMonitor::Private::readClients()
-{
-    clients = windowProperty<Window>(display(), root, atoms.netClientList, XA_WINDOW);
-    std::sort(clients.begin(), clients.end());
-}
-
 // Any client may write the root's active-window property: only a window the window
 // manager lists counts, anything else (the root itself, 0, a pixmap, junk) is no window.
-Window X11ChangeMonitor::Private::readActive()
-{
-    const auto front = windowProperty<Window>(display(), root, atoms.netActiveWindow, XA_WINDOW);
-    return front.empty() ? 0 : acceptableActiveWindow(front.front(), root, clients);
-}
+Window X11ChangeMonitor::Private::readActive() { return readActiveWindow(display(), root, atoms).value_or(0); }
 
 // Title changes arrive only from the window whose properties we listen to: the one in
-// front. A window that vanished meanwhile makes an X error, which is ignored. The root's
-// own selection is never touched here.
+// front. A window that vanished meanwhile makes an X error, which is ignored. readActive
+// never names the root, whose own selection must stay.
 void X11ChangeMonitor::Private::follow(Window window)
 {
     if (window == active)
         return;
-    if (active && active != root)
+    if (active)
         XSelectInput(display(), active, NoEventMask);
-    active = window == root ? 0 : window;
+    active = window;
     if (active)
         XSelectInput(display(), active, PropertyChangeMask);
     XFlush(display());  // no read of this connection may come soon to send it
@@ -75,8 +61,6 @@ void X11ChangeMonitor::Private::deliverChanges()
     const bool list = std::exchange(listChanged, false);
     const bool front = std::exchange(activeChanged, false);
     bool title = std::exchange(titleChanged, false);
-    if (list || front)
-        readClients();  // a new window is listed before it comes to the front
     if (list)
         deliver({Kind::WindowList, active});
     if (front || list) {
@@ -114,7 +98,6 @@ bool X11ChangeMonitor::open()
         d->active = 0;
         d->activeChanged = d->listChanged = d->titleChanged = false;
         XSelectInput(display, d->root, PropertyChangeMask);
-        d->readClients();
         d->follow(d->readActive());
         return true;
     });

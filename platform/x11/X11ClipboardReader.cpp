@@ -6,6 +6,8 @@
 
 #include <X11/Xatom.h>
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform::x11 {
@@ -33,6 +35,15 @@ struct X11ClipboardReader::Private {
     qsizetype limit = 0;
     QByteArray data;
     QTimer timeout;
+
+    struct Answer {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;  // items of `format` bits
+        unsigned long after = 0;  // bytes left unread
+        QByteArray data;
+    };
+    std::optional<Answer> readAnswer(long longs, bool remove);
 
     bool ensureOpen();
     void start();
@@ -112,30 +123,41 @@ void X11ClipboardReader::Private::handle(const XEvent& event)
     }
 }
 
+// One read of the answer's property, up to `longs` 32-bit units; nothing when it failed.
+std::optional<X11ClipboardReader::Private::Answer> X11ClipboardReader::Private::readAnswer(long longs, bool remove)
+{
+    Answer answer;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(connection.display(), window, property, 0, longs, remove ? True : False, AnyPropertyType, &answer.type,
+                           &answer.format, &answer.count, &answer.after, &value)
+        != Success)
+        return std::nullopt;
+    if (value) {
+        // Xlib hands 32-bit items over as longs.
+        const qsizetype itemSize = answer.format == 32 ? qsizetype(sizeof(long)) : answer.format / 8;
+        answer.data = QByteArray(reinterpret_cast<const char*>(value), static_cast<qsizetype>(answer.count) * itemSize);
+        XFree(value);
+    }
+    return answer;
+}
+
 // The answer's size is looked at before its data: a text longer than asked for is
 // deleted unread.
 void X11ClipboardReader::Private::takeWhole()
 {
     Display* display = connection.display();
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format, &count, &after, &value) != Success) {
+    const auto head = readAnswer(0, false);
+    if (!head) {
         finish(std::nullopt);
         return;
     }
-    if (value)
-        XFree(value);
-    if (type == incr) {
+    if (head->type == incr) {
         // The owner sends it in pieces once we delete the announcement; its value is a
         // lower bound of the size.
         long announced = 0;
-        if (XGetWindowProperty(display, window, property, 0, 1, False, incr, &type, &format, &count, &after, &value) == Success && value) {
-            if (format == 32 && count == 1)
-                announced = *reinterpret_cast<long*>(value);
-            XFree(value);
-        }
+        const auto announcement = readAnswer(1, false);
+        if (announcement && announcement->format == 32 && announcement->count == 1)
+            std::memcpy(&announced, announcement->data.constData(), sizeof announced);
         XDeleteProperty(display, window, property);
         XFlush(display);
         if (announced > limit) {
@@ -146,47 +168,33 @@ void X11ClipboardReader::Private::takeWhole()
         timeout.start(kAnswerTimeoutMs);
         return;
     }
-    if (static_cast<qsizetype>(after) > limit || format != 8) {
+    if (static_cast<qsizetype>(head->after) > limit || head->format != 8) {
         XDeleteProperty(display, window, property);
         XFlush(display);
-        finish(format == 8 ? std::nullopt : std::optional<QByteArray>(QByteArray()));
+        finish(head->format == 8 ? std::nullopt : std::optional<QByteArray>(QByteArray()));
         return;
     }
-    QByteArray bytes;
-    if (XGetWindowProperty(display, window, property, 0, static_cast<long>((after + 3) / 4), True, AnyPropertyType, &type, &format,
-                           &count, &after, &value)
-            == Success
-        && value) {
-        bytes = QByteArray(reinterpret_cast<const char*>(value), static_cast<qsizetype>(count));
-        XFree(value);
-    }
-    finish(bytes);
+    const auto whole = readAnswer(static_cast<long>((head->after + 3) / 4), true);
+    finish(whole ? whole->data : QByteArray());
 }
 
 void X11ClipboardReader::Private::takePiece()
 {
-    Display* display = connection.display();
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 0x1fffffff, True, AnyPropertyType, &type, &format, &count, &after, &value)
-        != Success) {
+    const auto piece = readAnswer(0x1fffffff, true);
+    if (!piece) {
         finish(std::nullopt);
         return;
     }
-    const qsizetype size = value && format == 8 ? static_cast<qsizetype>(count) : 0;
-    if (size > 0)
-        data.append(reinterpret_cast<const char*>(value), size);
-    if (value)
-        XFree(value);
-    XFlush(display);
+    const bool last = piece->format != 8 || piece->data.isEmpty();
+    if (!last)
+        data.append(piece->data);
+    XFlush(connection.display());
     if (data.size() > limit) {
         // The owner goes on sending into a property nobody reads; that costs it nothing.
         finish(std::nullopt);
         return;
     }
-    if (size == 0) {
+    if (last) {
         finish(std::move(data));
         return;
     }

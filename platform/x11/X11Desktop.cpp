@@ -82,23 +82,6 @@ void Atoms::load(Display* d)
         *wanted[i].first = values[i];
 }
 
-namespace {
-
-// What an event read on our own connection changes in what we know.
-void noteEvent(X11Desktop::Private& d, const XEvent& event)
-{
-    if (event.type == PropertyNotify) {
-        // The window in front counts only once it is listed: both changes renew it.
-        if (event.xproperty.window == d.root
-            && (event.xproperty.atom == d.atoms.netActiveWindow || event.xproperty.atom == d.atoms.netClientList))
-            d.activeKnown = false;
-    } else if (event.type == d.xkbEventBase) {
-        d.keyboard.stale = true;  // keymap or layout group changed
-    }
-}
-
-}  // namespace
-
 X11Desktop::X11Desktop() : d(std::make_unique<Private>())
 {
     d->display = XOpenDisplay(nullptr);
@@ -115,21 +98,25 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
         while (XEventsQueued(d->display, readConnection ? QueuedAfterReading : QueuedAlready)) {
             XEvent event;
             XNextEvent(d->display, &event);
-            noteEvent(*d, event);
+            if (event.type == PropertyNotify) {
+                // The window in front counts only once it is listed: both changes renew it.
+                if (event.xproperty.window == d->root
+                    && (event.xproperty.atom == d->atoms.netActiveWindow || event.xproperty.atom == d->atoms.netClientList))
+                    d->activeKnown = false;
+            } else if (event.type == d->xkbEventBase) {
+                d->keyboard.stale = true;  // keymap or layout group changed
+            }
         }
     };
     // What the root tells this connection is read as it comes, not only at our next
     // request: a flood of root property changes would otherwise pile up unread (in the
     // server, then all at once in Xlib's queue, whose memory is never given back).
     if (QCoreApplication::instance()) {
-        auto* notifier = new QSocketNotifier(ConnectionNumber(d->display), QSocketNotifier::Read, d->clipboardWatch.get());
+        auto* notifier = new QSocketNotifier(ConnectionNumber(d->display), QSocketNotifier::Read, d->lifetime.get());
         QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] {
-            // Client messages stay queued: a wait for a ping's answer takes them itself.
-            const auto notClientMessage = [](Display*, XEvent* event, XPointer) -> Bool { return event->type != ClientMessage; };
-            XEventsQueued(d->display, QueuedAfterReading);
-            XEvent event;
-            while (XCheckIfEvent(d->display, &event, notClientMessage, nullptr))
-                noteEvent(*d, event);
+            // A wait for a ping's answer (which lets the event loop run) reads them itself.
+            if (!d->waitingForPing)
+                d->keyboard.drainEvents(true);
         });
     }
     XkbSelectEvents(d->display, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask,
@@ -138,7 +125,7 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
     XkbSelectEventDetails(d->display, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
     // Other programs taking the clipboard count as changes too.
     if (QClipboard* cb = clipboard())
-        QObject::connect(cb, &QClipboard::dataChanged, d->clipboardWatch.get(), [this] { clipboardChanged(); });
+        QObject::connect(cb, &QClipboard::dataChanged, d->lifetime.get(), [this] { clipboardChanged(); });
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(releaseAllAtExit); });
     ClipboardFetchCounter::instance().install(static_cast<uint32_t>(d->atoms.clipboard), static_cast<uint32_t>(d->atoms.targets));
@@ -174,11 +161,8 @@ WindowId X11Desktop::foregroundWindow()
     d->keyboard.drainEvents(true);
     if (d->activeKnown)
         return d->activeCache;
-    const auto active = windowProperty<Window>(d->display, d->root, d->atoms.netActiveWindow, XA_WINDOW);
-    if (!active.empty()) {
-        auto clients = windowProperty<Window>(d->display, d->root, d->atoms.netClientList, XA_WINDOW);
-        std::sort(clients.begin(), clients.end());
-        d->activeCache = acceptableActiveWindow(active.front(), d->root, clients);
+    if (const auto active = readActiveWindow(d->display, d->root, d->atoms)) {
+        d->activeCache = *active;
         d->activeKnown = true;
         return d->activeCache;
     }
@@ -445,6 +429,7 @@ void X11Desktop::waitForTarget(int timeoutMs)
     XWindowAttributes rootAttributes{};
     XGetWindowAttributes(d->display, d->root, &rootAttributes);
     XSelectInput(d->display, d->root, rootAttributes.your_event_mask | SubstructureNotifyMask);
+    d->waitingForPing = true;
     XEvent ping{};
     ping.xclient.type = ClientMessage;
     ping.xclient.window = target;
@@ -469,6 +454,7 @@ void X11Desktop::waitForTarget(int timeoutMs)
         if (!done)
             sleepMs(1);  // the toolkit answers the target's clipboard requests meanwhile
     }
+    d->waitingForPing = false;
     XSelectInput(d->display, d->root, rootAttributes.your_event_mask);
     XSync(d->display, False);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -106,15 +107,24 @@ inline void sendNetMessage(Display* display, Window root, Window window, Atom ty
 }
 
 // The window in front as the root's active-window property names it, which any client
-// may write: only a client the window manager lists (sorted) counts, never the root; 0
-// for anything else. Without a list (no window manager) any window but the root.
-inline Window acceptableActiveWindow(Window candidate, Window root, const std::vector<Window>& sortedClients)
+// may write: only a client the window manager lists counts, never the root; 0 for
+// anything else. Without a list (no window manager) any window but the root.
+inline Window acceptableActiveWindow(Window candidate, Window root, const std::vector<Window>& clients)
 {
     if (candidate == 0 || candidate == root)
         return 0;
-    if (sortedClients.empty())
+    if (clients.empty())
         return candidate;
-    return std::binary_search(sortedClients.begin(), sortedClients.end(), candidate) ? candidate : 0;
+    return std::find(clients.begin(), clients.end(), candidate) != clients.end() ? candidate : 0;
+}
+
+// The root's active-window property checked as above; nothing when the root has none.
+inline std::optional<Window> readActiveWindow(Display* display, Window root, const Atoms& atoms)
+{
+    const auto active = windowProperty<Window>(display, root, atoms.netActiveWindow, XA_WINDOW);
+    if (active.empty())
+        return std::nullopt;
+    return acceptableActiveWindow(active.front(), root, windowProperty<Window>(display, root, atoms.netClientList, XA_WINDOW));
 }
 
 inline bool hasWindowManager(Display* display, Window root, const Atoms& atoms)
@@ -141,7 +151,9 @@ struct platform::x11::X11Desktop::Private {
     // event, so polling it costs no round trip while it stays the same.
     bool activeKnown = false;
     Window activeCache = 0;
-    std::unique_ptr<QObject> clipboardWatch = std::make_unique<QObject>();  // ends the watch with us
+    // Parent of our Qt helpers (the clipboard watch, the connection's notifier): they end with us.
+    std::unique_ptr<QObject> lifetime = std::make_unique<QObject>();
+    bool waitingForPing = false;  // waitForTarget reads the connection's events itself
     // The input monitor opens its own connection while anyone watches. The watchers
     // come first so the monitor, which delivers to them, is destroyed before them.
     InputWatchers inputWatchers;

@@ -146,6 +146,37 @@ TEST_F(X11DesktopTest, DesktopChangesArriveAsEvents)
     EXPECT_TRUE(seen.empty());
 }
 
+// Another program's clipboard text arrives without waiting: small, in pieces (xclip
+// sends a large text incrementally), and not at all when it is longer than asked for.
+TEST_F(X11DesktopTest, AnotherProgramsClipboardTextIsReadWithoutWaiting)
+{
+    const auto offer = [](const QByteArray& text) {
+        QFile file(QString::fromLocal8Bit(std::getenv("FILE_A")) + QStringLiteral(".clip"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        ASSERT_EQ(std::system(qPrintable(QStringLiteral("xclip -selection clipboard -i '%1'").arg(file.fileName()))), 0);
+        QThread::msleep(200);
+    };
+    const auto request = [this](qsizetype maxBytes) {
+        std::optional<std::optional<QString>> answer;
+        desktop.requestClipboardText(nullptr, maxBytes, [&answer](std::optional<QString> text) { answer = std::move(text); });
+        for (int i = 0; i < 300 && !answer; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        EXPECT_TRUE(answer.has_value()) << "no answer within 3 s";
+        return answer.value_or(std::nullopt);
+    };
+    offer("grüße");
+    EXPECT_EQ(request(100), std::optional<QString>(QStringLiteral("grüße")));
+    EXPECT_EQ(request(3), std::nullopt);  // seven bytes
+    const QByteArray large(600 * 1024, 'x');
+    offer(large);
+    EXPECT_EQ(request(1024 * 1024), std::optional<QString>(QString::fromLatin1(large)));
+    EXPECT_EQ(request(100 * 1024), std::nullopt);
+}
+
 TEST_F(X11DesktopTest, PointerMovementsArriveWithTheirLastPosition)
 {
     // Device motion (as XTest makes it); a warp of the pointer by another program is no
