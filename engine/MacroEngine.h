@@ -26,6 +26,9 @@
 namespace core {
 struct Session;
 }
+namespace db {
+struct Database;
+}
 
 namespace engine {
 
@@ -111,6 +114,9 @@ struct EngineState {
         int64_t stopwatchStartMs = 0;
         double stopwatchTotal = 0;  // seconds of the stretches that ended
     } dates;
+
+    // The database family's data source and state (made by the family when it registers).
+    std::shared_ptr<db::Database> database;
 
     QStringList ownMenuMacros;
     QString outgoingDde;

@@ -11,6 +11,10 @@
 #include <array>
 #include <optional>
 
+namespace db {
+struct Database;
+}
+
 namespace engine {
 
 class RunUi {
@@ -63,6 +67,10 @@ public:
     // only shows the calendar (it has no OK) and returns nothing.
     enum class DateInputMode { Normal, Calendar };
     virtual std::optional<QDateTime> inputDate(const QDateTime& preset, DateInputMode mode) = 0;
+
+    // Record browser, modal, on the program's database: OK stores the chosen record and
+    // field in database.result, Cancel stores record -1, the close box leaves it as it was.
+    virtual void browseRecords(db::Database& database) = 0;
 
     // Lets window events happen (timers, clicks, the stop button).
     virtual void processEvents() = 0;

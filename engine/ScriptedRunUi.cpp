@@ -1,5 +1,7 @@
 #include "engine/ScriptedRunUi.h"
 
+#include "db/Database.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -29,6 +31,22 @@ int ScriptedRunUi::chooseFromList(const QString& caption, const QStringList& ent
     bool ok = false;
     const int number = answer.toInt(&ok);
     return ok && number >= 1 && number <= entries.size() ? number - 1 : -1;
+}
+
+void ScriptedRunUi::browseRecords(db::Database& database)
+{
+    const db::DataSource& source = database.source;
+    shown_.append({QStringLiteral("browser"), source.databaseName + QStringLiteral("  ") + source.recordSource + QStringLiteral("  ") + source.connect, {}});
+    const QString answer = nextAnswer();
+    const QStringList parts = answer.split(QLatin1Char(','));
+    bool recordOk = false;
+    bool fieldOk = parts.size() == 2;
+    const qint64 record = parts.value(0).trimmed().toLongLong(&recordOk);
+    const int field = parts.value(1).trimmed().toInt(&fieldOk);
+    if (recordOk && fieldOk && record >= 1 && field >= 1)
+        database.result = {record - 1, field - 1};
+    else
+        database.result.record = -1;
 }
 
 QString ScriptedRunUi::askCode()

@@ -52,6 +52,9 @@ public:
     // "{CANCEL}", cancels. Calendar mode takes no answer. Shown as kind "date" or
     // "calendar" with the preset as "YYYY-MM-DD hh:mm:ss".
     std::optional<QDateTime> inputDate(const QDateTime& preset, DateInputMode mode) override;
+    // The record browser takes "RECORD,FIELD" (one-based) as OK on that record and
+    // field; "{CANCEL}" and no answer cancel. Shown as kind "browser".
+    void browseRecords(db::Database& database) override;
     void processEvents() override
     {
         if (onProcessEvents)

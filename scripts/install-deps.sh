@@ -9,6 +9,10 @@ packages=(
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
   libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libxss-dev trayer xclip dbus-daemon
   python3
+  # databases: SQLite and ODBC through Qt SQL, the ODBC drivers for SQLite and MDB files,
+  # FreeXL for .xls workbooks, xlwt to write the spreadsheet fixtures
+  libqt6sql6-sqlite libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc odbc-mdbtools
+  libfreexl-dev sqlite3 python3-xlwt
   chromium  # a browser's text area is one of the typing targets of the end-to-end tests
 )
 # Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh

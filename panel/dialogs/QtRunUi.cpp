@@ -71,6 +71,11 @@ QString QtRunUi::inputText(const QString& caption, const QString& preset, bool p
     return dialog.inputResult();
 }
 
+void QtRunUi::browseRecords(db::Database&)
+{
+    // The record browser window comes with the database family.
+}
+
 int QtRunUi::chooseFromList(const QString& caption, const QStringList& entries, int selected)
 {
     frmCombo dialog(session_, caption, entries, selected, hooks.listAnchor ? hooks.listAnchor() : std::nullopt);

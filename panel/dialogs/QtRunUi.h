@@ -71,6 +71,7 @@ public:
     // The date input form on the system's clock and date names; it sets the panel-menu
     // block while open, as the viewer does.
     std::optional<QDateTime> inputDate(const QDateTime& preset, DateInputMode mode) override;
+    void browseRecords(db::Database& database) override;
     void processEvents() override;
 
     // The open non-modal windows (nullptr when closed).
