@@ -114,7 +114,8 @@ public:
             return failed(query, error);
         count_ = query.value(0).toLongLong();
         mode_ = Mode::Cursor;
-        if (query.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + quoted_) && query.next()) {
+        // A view answers for rowid with nulls: it has none.
+        if (query.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + quoted_) && query.next() && !query.value(0).isNull()) {
             firstRowid_ = query.value(0).toLongLong();
             const qint64 last = query.value(1).toLongLong();
             mode_ = count_ > 0 && last - firstRowid_ + 1 == count_ ? Mode::DenseRowid : Mode::RowidList;
