@@ -293,6 +293,8 @@ std::shared_ptr<Engine> connectSqlite(const QString& path, Error& error)
     }
     // The file is read at the first statement: a file that is no database fails here.
     QSqlQuery probe(db);
+    // Pages mapped instead of copied: counting a large table reads every page once.
+    probe.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
         error = {QStringLiteral("\"%1\" is not a SQLite database (%2).").arg(path, errorText(probe.lastError())), kBadFormat};
         return nullptr;
