@@ -4,7 +4,10 @@
 #include "app/CliCommands.h"
 #include "app/CliShared.h"
 #include "app/CliDesktop.h"
+#include "app/CliPrinting.h"
 #include "commands/Commands.h"
+#include "commands/PrintRecorder.h"
+#include "commands/TextPrinting.h"
 #include "core/ConfigFile.h"
 #include "core/Notifier.h"
 #include "core/Paths.h"
@@ -37,7 +40,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: tippomatic-cli run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
                          "                          [--clipboard TEXT] [--title TITLE] [--window TITLE[@X,Y,W,H]]...\n"
-                         "                          [--classic] [--json] [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME]\n");
+                         "                          [--classic] [--json] [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME]\n"
+                         "                          [--print-pdf FILE]\n");
     return Usage;
 }
 
@@ -130,7 +134,7 @@ bool findButton(core::Session& session, const QString& request, QString* macro)
 
 int run(const QStringList& arguments)
 {
-    QString home, text, button, clipboard, title = QStringLiteral("Editor");
+    QString home, text, button, clipboard, printPdf, title = QStringLiteral("Editor");
     QStringList answers;
     std::vector<WindowOption> windows;
     bool classic = false, json = false, haveText = false;
@@ -152,6 +156,8 @@ int run(const QStringList& arguments)
             button = arguments[++i];
         } else if (a == QLatin1String("--answer") && hasValue) {
             answers << arguments[++i];
+        } else if (a == QLatin1String("--print-pdf") && hasValue) {
+            printPdf = arguments[++i];
         } else if (a == QLatin1String("--clipboard") && hasValue) {
             clipboard = arguments[++i];
         } else if (a == QLatin1String("--title") && hasValue) {
@@ -197,6 +203,9 @@ int run(const QStringList& arguments)
     ui.stepState().tempOff = true;
     engine::MacroEngine macroEngine(session, desktop, ui, classic ? engine::SenderKind::Classic : engine::SenderKind::Vista);
     commands::registerCommandFamilies(macroEngine);
+    // Printing never reaches a printer: the jobs are kept (and drawn into the PDF file).
+    const auto printer = std::make_shared<commands::PrintRecorder>(printPdf);
+    commands::setPrintBackEnd(macroEngine, printer);
     // Virtual time: a wait in which nothing can happen ends at once.
     macroEngine.setIdleAdvance([&desktop](int64_t untilMs) { desktop.advanceIdle(untilMs); });
     bool limitReached = false;
@@ -215,6 +224,9 @@ int run(const QStringList& arguments)
         desktop.advance(10);
         macroEngine.tick();
     }
+
+    if (!printer->finish() && outcome.errorText.isEmpty())
+        outcome.errorText = QStringLiteral("the PDF file %1 could not be written").arg(printPdf);
 
     if (!json) {
         std::fwrite(editor.text().toUtf8().constData(), 1, static_cast<size_t>(editor.text().toUtf8().size()), stdout);
@@ -240,6 +252,7 @@ int run(const QStringList& arguments)
         {QStringLiteral("variables"), variables},
         {QStringLiteral("beeps"), desktop.beeps()},
         {QStringLiteral("messages"), messages},
+        {QStringLiteral("printed"), printedJson(printer->jobs())},
         {QStringLiteral("error"), outcome.errorText.isEmpty() ? QJsonValue() : QJsonValue(outcome.errorText)},
     };
     addDesktopJson(result, desktop);

@@ -35,6 +35,15 @@ int main(int argc, char* argv[])
         } else {
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
+    } else if (argc > 1 && std::strcmp(argv[1], "run") == 0) {
+        // A dry run measures and draws printed text, which needs the font system, but
+        // never a display.
+        // What the toolkit notes about the desktop session while it starts (no runtime
+        // folder and the like) means nothing here.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(previous);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -1,11 +1,13 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "app/CupsPrinter.h"
 #include "app/EventWindows.h"
 #include "app/EventWiring.h"
 #include "app/SettingsWindows.h"
 #include "app/SignalHandling.h"
 #include "app/TimerWiring.h"
 #include "commands/Commands.h"
+#include "commands/TextPrinting.h"
 #include "core/AddOns.h"
 #include "core/CommandLine.h"
 #include "core/Paths.h"
@@ -117,6 +119,7 @@ int main(int argc, char* argv[])
     panel::QtRunUi ui(session);
     engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
     commands::registerCommandFamilies(engine);
+    commands::setPrintBackEnd(engine, std::make_shared<app::CupsPrinter>([&engine] { engine.processEvents(); }));
     // A signal ends a running macro at the next character or wait, then the program
     // (every nested loop included); the desktop releases our keys as it goes.
     engine.sender().setStopCheck([] { return app::terminationSignal() != 0; });

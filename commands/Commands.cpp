@@ -3,6 +3,7 @@
 #include "commands/Database.h"
 #include "commands/DateCommands.h"
 #include "commands/SelfControl.h"
+#include "commands/TextPrinting.h"
 #include "commands/WindowCommands.h"
 
 namespace commands {
@@ -13,6 +14,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerWindowCommands(engine);
     registerSelfControlCommands(engine);
     registerDatabaseCommands(engine);
+    registerPrintCommands(engine);
 }
 
 }  // namespace commands

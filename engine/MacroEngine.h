@@ -35,6 +35,7 @@ namespace engine {
 class MacroEngine;
 class TextScrambler;
 struct PanelControl;  // engine/PanelControl.h
+struct Printer;       // engine/Printing.h
 
 // State of the program that outlives a run.
 struct EngineState {
@@ -117,6 +118,8 @@ struct EngineState {
 
     // The database family's data source and state (made by the family when it registers).
     std::shared_ptr<db::Database> database;
+    // The printer and its settings (made at the first use; the program hands the back end).
+    std::shared_ptr<Printer> printer;
 
     QStringList ownMenuMacros;
     QString outgoingDde;
