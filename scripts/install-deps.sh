@@ -14,6 +14,10 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc unixodbc unixodbc-dev libsqliteodbc odbc-mdbtools
   libfreexl-dev sqlite3 python3-xlwt
   chromium  # a browser's text area is one of the typing targets of the end-to-end tests
+  # printing: libcups for the default printer (QtPrintSupport comes with qt6-base-dev), the
+  # fonts that stand in for Arial, Courier New and Times New Roman; the tests run a private
+  # CUPS scheduler with a cups-pdf queue and read PDFs with poppler-utils
+  libcups2-dev fonts-liberation cups printer-driver-cups-pdf poppler-utils
 )
 # Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh
 # passes --fuzz); the normal build does not need them.
