@@ -55,11 +55,16 @@ struct Destination {
 Destination defaultDestination()
 {
     Destination found;
+    // Whether the scheduler is there at all, asked apart so the two failures differ.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsTimeLimitMs, nullptr);
+    if (!http) {
+        found.problem = QStringLiteral("the print service (CUPS) is not running");
+        return found;
+    }
+    httpClose(http);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest) {
-        found.problem = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
-                            ? QStringLiteral("the print service (CUPS) is not running")
-                            : QStringLiteral("there is no default printer");
+        found.problem = QStringLiteral("there is no default printer");
         return found;
     }
     found.name = QString::fromUtf8(dest->name);

@@ -16,7 +16,7 @@ QString hundredPages()
         "The quick brown fox jumps over the lazy dog while the printer waits for its next sheet; every line of "
         "this paragraph wraps at a blank once it reaches the right margin, so the layout measures each cut. ");
     QString text;
-    for (int i = 0; i < 1500; ++i)
+    for (int i = 0; i < 3150; ++i)
         text += QStringLiteral("%1. ").arg(i) + paragraph + QStringLiteral("\r\n");
     return text;
 }

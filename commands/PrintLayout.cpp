@@ -34,13 +34,18 @@ QString withCrLfLineEnds(const QString& text)
 // too narrow for any still ends the text.
 qsizetype fittingLength(const QString& line, double available, const TextMeasure& measure)
 {
-    qsizetype fits = 0, tooWide = line.size();
-    while (tooWide - fits > 1) {
-        const qsizetype middle = fits + (tooWide - fits) / 2;
-        if (measure.width(line.left(middle)) <= available)
-            fits = middle;
-        else
-            tooWide = middle;
+    qsizetype fits = 0;
+    if (measure.fitting) {
+        fits = std::clamp<qsizetype>(measure.fitting(line, available), 0, line.size() - 1);
+    } else {
+        qsizetype tooWide = line.size();
+        while (tooWide - fits > 1) {
+            const qsizetype middle = fits + (tooWide - fits) / 2;
+            if (measure.width(line.left(middle)) <= available)
+                fits = middle;
+            else
+                tooWide = middle;
+        }
     }
     if (fits > 0 && line[fits - 1].isHighSurrogate())
         --fits;

@@ -33,10 +33,13 @@ double marginTwips(double millimetres, double hardwareOffset);
 double horizontalOffset(const engine::PageGeometry& page);
 double verticalOffset(const engine::PageGeometry& page);
 
-// The font as the layout needs it: the width of a text and the height of a line (twips).
+// The font as the layout needs it: the width of a text and the height of a line (twips),
+// and, where the font can tell it faster than by trying, how many characters of a text
+// fit a width (the longest start no wider than it).
 struct TextMeasure {
     std::function<double(const QString&)> width;
     double lineHeight = 0;
+    std::function<qsizetype(const QString&, double)> fitting;
 };
 
 struct TextLayoutInput {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
 
@@ -34,7 +35,27 @@ QFont printFont(const engine::PrintJob& job)
 TextMeasure fontMeasure(const QFont& font)
 {
     auto metrics = std::make_shared<QFontMetricsF>(font);
-    return {[metrics](const QString& text) { return metrics->horizontalAdvance(text); }, metrics->lineSpacing()};
+    // One shaping of the whole text gives the place of every character; the widths of
+    // its starts one by one would shape it again for each.
+    const auto fitting = [font](const QString& text, double width) -> qsizetype {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        qsizetype fits = 0, tooWide = text.size() + 1;
+        while (tooWide - fits > 1) {
+            const qsizetype middle = fits + (tooWide - fits) / 2;
+            if (line.cursorToX(static_cast<int>(middle)) <= width)
+                fits = middle;
+            else
+                tooWide = middle;
+        }
+        return fits;
+    };
+    return {[metrics](const QString& text) { return metrics->horizontalAdvance(text); }, metrics->lineSpacing(), fitting};
 }
 
 QPageLayout pageLayoutOf(const engine::PageGeometry& sheet, bool landscape)

@@ -10,7 +10,7 @@ namespace {
 using commands::layoutText;
 using commands::MarginsMm;
 
-const commands::TextMeasure kFixedFont{[](const QString& text) { return 100.0 * text.size(); }, 200};
+const commands::TextMeasure kFixedFont{[](const QString& text) { return 100.0 * text.size(); }, 200, {}};
 
 // A sheet whose printable area is inset by the offsets on both sides of each direction.
 engine::PageGeometry sheet(double width, double height, double offsetX = 0, double offsetY = 0)

@@ -65,10 +65,13 @@ export CUPS_SERVER=$cups/cups.sock HOME=$WORK/userhome
 e2e_spawn cupsd cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf"
 cupsd_pid=$E2E_LAST_PID
 e2e_poll "$E2E_TIMEOUT" lpstat -r >/dev/null || e2e_fail "the scheduler did not start (see $cups/log/error_log)"
-# pdftocairo keeps the text of the job's PDF readable through the PostScript stage.
-lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-  -o pdftops-renderer-default=pdftocairo 2>/dev/null || e2e_fail "lpadmin could not add the queue"
-lpadmin -d "$queue" || e2e_fail "lpadmin could not make the queue the default"
+# The default queue; pdftocairo keeps the text of the job's PDF readable through the
+# PostScript stage. A scheduler that has just started may still turn a client away.
+add_queue() {
+  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+    -o pdftops-renderer-default=pdftocairo 2>"$WORK/lpadmin.log" && lpadmin -d "$queue" 2>>"$WORK/lpadmin.log"
+}
+e2e_poll "$E2E_TIMEOUT" add_queue || e2e_fail "lpadmin could not add the queue: $(cat "$WORK/lpadmin.log")"
 
 box=$(e2e_start_target box)
 home=$WORK/home
@@ -96,7 +99,8 @@ expect_refusal() {
   box_id=$(e2e_wait_window "Error Message" 8) || e2e_fail "no error box for: $2"
   ((SECONDS - start <= 6)) || e2e_fail "the error box took $((SECONDS - start)) s"
   grep -q "$2" "$WORK/vista.log" || e2e_fail "the log does not say \"$2\""
-  xdotool key --window "$box_id" Return
+  e2e_activate "$box_id"
+  xdotool key Return
   e2e_poll "$E2E_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^Error Message$" >/dev/null' ||
     e2e_fail "the error box stays open"
 }
