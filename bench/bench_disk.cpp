@@ -24,9 +24,8 @@ bool fill(const QString& folder)
     QDir().mkpath(folder + QStringLiteral("/sub"));
     for (int i = 0; i < kFiles; ++i) {
         // Names with every first character the old per-character passes went through.
-        const QString name = QChar(32 + i % 224) + QString::number(i);
-        if (name.startsWith(QLatin1Char('/')))
-            continue;
+        const QChar first(32 + i % 224);
+        const QString name = (first == QLatin1Char('/') ? QLatin1Char('_') : first) + QString::number(i);
         const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0 || ::write(fd, "x", 1) != 1 || ::close(fd) != 0)
             return false;
@@ -67,7 +66,7 @@ int main(int argc, char** argv)
     }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("DSK.CLR.FOLDER of %d files: %.1f ms median of %d (%.1f .. %.1f ms) in %s\n", kFiles, sorted[kRuns / 2], kRuns,
+    std::printf("DSK.CLR.FOLDER of 10,000 files: %.1f ms median of %d (%.1f .. %.1f ms) in %s\n", sorted[kRuns / 2], kRuns,
                 sorted.front(), sorted.back(), qPrintable(base.path()));
     return 0;
 }

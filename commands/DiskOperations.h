@@ -1,9 +1,10 @@
 #pragma once
 // Copying, moving, renaming and deleting files and folders for the disk commands, on
-// the real file system. Paths come in resolved (absolute, "/" separated). Nothing is
-// asked before a file is deleted or overwritten; every failure goes to a sink that
-// decides whether the operation goes on with its next step. Symbolic links are removed,
-// moved and copied as links: no operation follows one out of the folder it names.
+// the real file system. Paths come in resolved (absolute, "/" separated; a "\" is part
+// of a name). Nothing is asked before a file is deleted or overwritten; every failure
+// goes to a sink that decides whether the operation goes on with its next step.
+// Symbolic links are removed, moved and copied as links: no operation follows one out
+// of the folder it names.
 #include "core/FileError.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ struct Failure {
 // Returns true when the operation goes on with its next step (the run's ignore mode).
 using FailureSink = std::function<bool(const Failure&)>;
 
-// The last part of a path ("\" and "/" both separate; separators at the end ignored).
+// The last part of a path (separators at the end ignored).
 QString namePart(const QString& path);
 // The path without its last part and separator ("/" for a name at the root).
 QString folderPart(const QString& path);
