@@ -40,7 +40,7 @@ bool isRealFolder(const QString& path)
 }
 
 // A move between file systems: a file or link is copied, then the source is removed;
-// when it cannot be removed the copy goes again, so nothing is left twice.
+// when it cannot be removed, the copy is removed again, so nothing is left twice.
 int moveAcross(const QString& source, const struct stat& st, const QString& target)
 {
     const QByteArray from = encoded(source);
