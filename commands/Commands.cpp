@@ -2,6 +2,7 @@
 
 #include "commands/Database.h"
 #include "commands/DateCommands.h"
+#include "commands/DiskCommands.h"
 #include "commands/SelfControl.h"
 #include "commands/TextPrinting.h"
 #include "commands/WindowCommands.h"
@@ -15,6 +16,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerSelfControlCommands(engine);
     registerDatabaseCommands(engine);
     registerPrintCommands(engine);
+    registerDiskCommands(engine);
 }
 
 }  // namespace commands
