@@ -52,6 +52,38 @@ struct Destination {
     bool haveMedia = false;
 };
 
+int collectionInteger(ipp_t* collection, const char* name)
+{
+    return ippGetInteger(ippFindAttribute(collection, name, IPP_TAG_INTEGER), 0);
+}
+
+// The sheet the printer uses when the job does not ask: the user's choice, else the
+// printer's default media collection (its size and margins as the printer states them;
+// the lookup by media name misses sizes a driver gives a little off the standard), else
+// whatever CUPS makes of it.
+bool defaultMedia(cups_dest_t* dest, cups_dinfo_t* info, cups_size_t* size)
+{
+    if (const char* media = cupsGetOption("media", dest->num_options, dest->options))
+        if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media, 0, size))
+            return true;
+    if (ipp_attribute_t* attribute = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col")) {
+        ipp_t* collection = ippGetCollection(attribute, 0);
+        ipp_t* mediaSize = ippGetCollection(ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        if (mediaSize) {
+            *size = cups_size_t{};
+            size->width = collectionInteger(mediaSize, "x-dimension");
+            size->length = collectionInteger(mediaSize, "y-dimension");
+            size->left = collectionInteger(collection, "media-left-margin");
+            size->right = collectionInteger(collection, "media-right-margin");
+            size->top = collectionInteger(collection, "media-top-margin");
+            size->bottom = collectionInteger(collection, "media-bottom-margin");
+            if (size->width > 0 && size->length > 0)
+                return true;
+        }
+    }
+    return cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, size) != 0;
+}
+
 Destination defaultDestination()
 {
     Destination found;
@@ -72,7 +104,7 @@ Destination defaultDestination()
     if (accepting && std::strcmp(accepting, "false") == 0)
         found.problem = QStringLiteral("the printer \"%1\" does not accept jobs").arg(found.name);
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        found.haveMedia = cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &found.media) != 0;
+        found.haveMedia = defaultMedia(dest, info, &found.media);
         cupsFreeDestInfo(info);
     }
     cupsFreeDests(1, dest);

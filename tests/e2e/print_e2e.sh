@@ -90,6 +90,13 @@ e2e_poll 5 test -s "$pdf" || e2e_fail "the PDF stays empty"
 sleep 0.5
 text=$(pdftotext "$pdf" - | tr -d '\f' | sed '/^$/d')
 [[ $text == "Hello printer" ]] || e2e_fail "the printed text is \"$text\""
+# On the queue's A4 sheet the line starts at the 20 mm margins (56.7 points).
+python3 - "$pdf" <<'PY' || e2e_fail "the printed line is not at the margins"
+import re, subprocess, sys
+html = subprocess.run(["pdftotext", "-bbox", sys.argv[1], "-"], capture_output=True, text=True, check=True).stdout
+x, y = map(float, re.search(r'<word xMin="([\d.]+)" yMin="([\d.]+)"', html).groups())
+assert abs(x - 56.7) < 1.5 and abs(y - 56.7) < 3, (x, y)
+PY
 
 # expect_refusal COLUMN REASON: the button's run ends with the error box within a few
 # seconds, and the program said why.
