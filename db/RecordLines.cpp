@@ -177,13 +177,13 @@ LineShape LineShape::of(const BrowserSettings& settings, bool textTable, std::ve
 QString recordLine(qint64 position, qint64 recordCount, const std::vector<Value>& values, const LineShape& shape)
 {
     QString line = numbered(position + 1, recordCount);
-    const auto textOf = [&values](int index) {
-        return index < static_cast<int>(values.size()) ? shownText(values[index]).value_or(QString()) : QString();
-    };
+    const auto textOf = [&values](int index) { return shownText(values[index]).value_or(QString()); };
     if (shape.textTable)
-        return line + textOf(0);
+        return values.empty() ? line : line + textOf(0);
+    // T may lie past the table's last field: the line ends with the last field.
+    const int last = std::min(shape.lastField, static_cast<int>(values.size()));
     QStringList columns;
-    for (int field = shape.firstField; field <= shape.lastField; ++field) {
+    for (int field = shape.firstField; field <= last; ++field) {
         const int index = field - 1;
         QString text = textOf(index);
         if (shape.columnMode) {

@@ -70,7 +70,8 @@ struct LineShape {
     static LineShape of(const BrowserSettings& settings, bool textTable, std::vector<int> autoWidths);
 };
 
-// "07: a | b" for the record at `position` (zero-based) of a table of `recordCount`.
+// "07: a | b" for the record at `position` (zero-based) of a table of `recordCount`:
+// fields F to T, as far as the record has fields.
 QString recordLine(qint64 position, qint64 recordCount, const std::vector<Value>& values, const LineShape& shape);
 // "03: text" for field `index` (zero-based) of `fieldCount`; "???" for null.
 QString fieldLine(int index, int fieldCount, const Value& value);
