@@ -1,5 +1,6 @@
 #include "commands/Commands.h"
 
+#include "commands/Database.h"
 #include "commands/DateCommands.h"
 #include "commands/SelfControl.h"
 #include "commands/WindowCommands.h"
@@ -11,6 +12,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerDateCommands(engine);
     registerWindowCommands(engine);
     registerSelfControlCommands(engine);
+    registerDatabaseCommands(engine);
 }
 
 }  // namespace commands

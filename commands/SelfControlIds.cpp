@@ -2,6 +2,8 @@
 // and ME.CTRL.ID asks for one and carries it out, so a user can reach each by number.
 #include "commands/SelfControl.h"
 
+#include "commands/Database.h"
+
 #include "core/AddOns.h"
 #include "core/HelpText.h"
 #include "core/Paths.h"
@@ -103,7 +105,6 @@ const WindowRow kWindows[] = {
     {45, PanelAction::KeyboardEvents},   {46, PanelAction::WindowEvents},
     {49, PanelAction::OtherEvents},      {66, PanelAction::PictureChooser},
     {73, PanelAction::ProfileCenter},    {75, PanelAction::DdeSettings},
-    {79, PanelAction::RecordBrowser},    {81, PanelAction::RecordBrowserSelect},
     {82, PanelAction::FileChooser}, {85, PanelAction::FunctionKeys},
     {89, PanelAction::CompactPanel},
 };
@@ -180,6 +181,8 @@ const ActionRow kActions[] = {
              run.engine.control().popupMenu(0);
      }},
     {10, [](RunContext& run) { showWithdrawnWarning(run.engine); }},
+    {79, [](RunContext& run) { recordBrowser(run, false); }},
+    {81, [](RunContext& run) { recordBrowser(run, true); }},
     {19, [](RunContext& run) { showWithdrawnWarning(run.engine); }},
     {20, [](RunContext& run) { showWithdrawnWarning(run.engine); }},
     {18, [](RunContext& run) { run.engine.ui().inputText(QString(), QString(), false); }},

@@ -39,8 +39,6 @@ enum class PanelAction {
     FunctionKeys,
     CompactPanel,
     DdeSettings,
-    RecordBrowser,
-    RecordBrowserSelect,
     CdMenu,
     // The panel.
     Hide,

@@ -38,6 +38,7 @@ public:
     void showViewer(const QString&, const QImage&, unsigned) override {}
     bool editVariables(std::array<float, 11>&, int&) override { return false; }
     std::optional<QDateTime> inputDate(const QDateTime&, DateInputMode) override { return std::nullopt; }
+    void browseRecords(db::Database&) override {}
     void processEvents() override {}
 };
 
