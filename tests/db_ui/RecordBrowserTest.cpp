@@ -1,6 +1,5 @@
 // The record browser on a small table: what it shows, its buttons' limits, the splitter,
 // the keys, the three ways it closes and the two sets of layout numbers.
-#include "DataSourceStandIn.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "panel/dialogs/QtRunUi.h"
@@ -17,6 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -35,14 +36,28 @@ using testing_support::whenModal;
 constexpr int kRecords = 10;
 constexpr int kFields = 4;
 
-// Record r (zero-based): "r<r>", "name <r>" (padded with blanks), r * 10, null.
-void fillTable(int records)
+// A SQLite file with the table Orders: record r (zero-based) holds "r<r>", " name <r> ",
+// r * 10 and null.
+void writeOrders(const QString& path, int records)
 {
-    db::StandInTable& table = db::StandInTable::current();
-    table = {};
-    table.fields = {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("amount"), QStringLiteral("note")};
-    for (int r = 0; r < records; ++r)
-        table.rows.push_back({QStringLiteral("r%1").arg(r), QStringLiteral(" name %1 ").arg(r), r * 10, db::Value()});
+    const QString connection = QStringLiteral("fixture");
+    {
+        QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        sql.setDatabaseName(path);
+        ASSERT_TRUE(sql.open());
+        QSqlQuery query(sql);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Orders (id TEXT, name TEXT, amount INTEGER, note TEXT)")));
+        sql.transaction();
+        ASSERT_TRUE(query.prepare(QStringLiteral("INSERT INTO Orders VALUES (?, ?, ?, NULL)")));
+        for (int r = 0; r < records; ++r) {
+            query.addBindValue(QStringLiteral("r%1").arg(r));
+            query.addBindValue(QStringLiteral(" name %1 ").arg(r));
+            query.addBindValue(r * 10);
+            ASSERT_TRUE(query.exec());
+        }
+        sql.commit();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 struct Browser : ::testing::Test {
@@ -64,16 +79,17 @@ struct Browser : ::testing::Test {
             blockCalls.push_back(on);
             return std::exchange(block, on);
         };
-        fillTable(kRecords);
-        open(QStringLiteral("Orders"));
+        writeOrders(home.filePath(QStringLiteral("shop.db")), kRecords);
+        open(QStringLiteral("SQLite"), home.filePath(QStringLiteral("shop.db")), QStringLiteral("Orders"));
     }
 
-    void open(const QString& recordSource)
+    void open(const QString& connect, const QString& databaseName, const QString& recordSource)
     {
-        database.source.databaseName = QStringLiteral("/data/shop.db");
+        database.source.close();
+        database.source.connect = connect;
+        database.source.databaseName = databaseName;
         database.source.recordSource = recordSource;
-        database.source.connect = QStringLiteral("SQLite");
-        ASSERT_TRUE(database.source.refresh());
+        ASSERT_TRUE(database.source.refresh()) << database.source.lastError().description.toStdString();
         database.open = true;
         database.cache.clear();
     }
@@ -127,8 +143,9 @@ TEST_F(Browser, ShowsTheTableAtTheCurrentRecordAndField)
 {
     database.source.setPosition(3);
     database.currentField = 1;
-    browse([](frmDBSelect& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("/data/shop.db  Orders  SQLite  *  Select a Record..."));
+    const QString title = home.filePath(QStringLiteral("shop.db")) + QStringLiteral("  Orders  SQLite  *  Select a Record...");
+    browse([&title](frmDBSelect& d) {
+        EXPECT_EQ(d.windowTitle(), title);
         // First opening: F 1, T 5, column mode, automatic widths (at most W 5).
         const QStringList shown = lines(d);
         ASSERT_EQ(shown.size(), kRecords);
@@ -248,16 +265,20 @@ TEST_F(Browser, ButtonLimitsAndTheLinesTheyShape)
 
 TEST_F(Browser, TextTableShowsItsFirstFieldWithRangeAndColumnsOff)
 {
-    open(QStringLiteral("list#txt"));
+    QFile list(home.filePath(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("line,second\r\nr0,a\r\nr1,b\r\nr2 and more,c\r\n");
+    list.close();
+    open(QStringLiteral("Text"), home.path(), QStringLiteral("list#txt"));
     browse([](frmDBSelect& d) {
-        EXPECT_EQ(lines(d)[2], QStringLiteral("03: r2"));
+        EXPECT_EQ(lines(d)[2], QStringLiteral("3: r2 and more"));
         EXPECT_FALSE(d.rangeGroup()->isEnabled());
         EXPECT_FALSE(d.columnsGroup()->isEnabled());
         d.reject();
     });
 }
 
-TEST_F(Browser, ReopeningReadsNoRecordAgain)
+TEST_F(Browser, ReopeningTakesTheLinesAndWidthsMadeBefore)
 {
     browse([](frmDBSelect& d) {
         EXPECT_EQ(lines(d).size(), kRecords);  // every line made once
@@ -265,12 +286,15 @@ TEST_F(Browser, ReopeningReadsNoRecordAgain)
     });
     ASSERT_EQ(database.cache.lines.size(), kRecords);
     database.cache.lines[1] = QStringLiteral("kept line");
-    const qint64 reads = db::StandInTable::current().reads;
+    database.cache.widths = {1, 1, 1, 1};
     browse([](frmDBSelect& d) {
         EXPECT_EQ(lines(d)[1], QStringLiteral("kept line"));
+        EXPECT_EQ(lines(d)[2], QStringLiteral("03: r2 | name  | 20 | "));
+        d.stepButton(Stepper::ColumnWidth, -1)->click();  // other lines now
+        EXPECT_EQ(lines(d)[1], QStringLiteral("02: r | n | 1 |  "));
         d.reject();
     });
-    EXPECT_EQ(db::StandInTable::current().reads, reads);
+    EXPECT_EQ(database.cache.widths, (std::vector<int>{1, 1, 1, 1}));
 }
 
 void drag(QWidget* bar, int dx)
