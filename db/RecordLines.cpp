@@ -1,5 +1,6 @@
 #include "db/RecordLines.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,14 @@ std::optional<std::vector<int>> automaticWidths(qint64 recordCount, int fieldCou
     if (progress && !progress(recordCount, recordCount))
         return std::nullopt;
     return widths;
+}
+
+QString withoutPasswords(const QString& connect)
+{
+    static const QRegularExpression password(QStringLiteral(R"(\b((?:PWD|PASSWORD)\s*=\s*)(\{[^}]*\}?|[^;]*))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString shown = connect;
+    return shown.replace(password, QStringLiteral("\\1***"));
 }
 
 int splitterPosition(int wanted, int width)

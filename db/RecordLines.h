@@ -90,6 +90,9 @@ inline std::optional<std::vector<int>> automaticWidths(DataSource& source, const
         [&source](qint64 row, std::vector<Value>& values) { return source.readRecord(row, values); }, progress);
 }
 
+// A connect text as it may be shown: the values of PWD= and PASSWORD= are masked.
+QString withoutPasswords(const QString& connect);
+
 // The splitter bar stays between 120 twips from the left edge and 90 twips from the
 // right edge of a window `width` twips wide; 0 (never placed) is three quarters.
 int splitterPosition(int wanted, int width);

@@ -125,6 +125,7 @@ frmDBSelect::frmDBSelect(core::Session& session, db::Database& database, QWidget
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
       splitter_(settings_.splitter),
       selectedField_(database.currentField),
+      textTable_(database.source.isOpen() && database.source.isTextTable()),
       language_(session, kLanguageForm)
 {
     setObjectName(QStringLiteral("frmDBSelect"));
@@ -166,7 +167,7 @@ QString frmDBSelect::title() const
 {
     const db::DataSource& source = database_.source;
     const QString gap = QStringLiteral("  ");
-    return source.databaseName + gap + source.recordSource + gap + source.connect + QStringLiteral("  *  ")
+    return source.databaseName + gap + source.recordSource + gap + db::withoutPasswords(source.connect) + QStringLiteral("  *  ")
            + core::OwnText(session_, QStringLiteral("Select a Record")) + QStringLiteral("...");
 }
 

@@ -91,8 +91,6 @@ void frmDBSelect::showEvent(QShowEvent* event)
 
 void frmDBSelect::fill()
 {
-    const db::DataSource& source = database_.source;
-    textTable_ = source.isOpen() && source.isTextTable();
     showSettings();
     applyFont();
     if (automaticWidthsWanted())

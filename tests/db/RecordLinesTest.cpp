@@ -212,5 +212,17 @@ TEST(RecordLines, SplitterRange)
         EXPECT_EQ(splitterPosition(wanted, width), position) << wanted << " in " << width;
 }
 
+TEST(RecordLines, ConnectTextWithoutPasswords)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SQLite", "SQLite"},
+        {"ODBC;DSN=shop;UID=ann;PWD=secret;", "ODBC;DSN=shop;UID=ann;PWD=***;"},
+        {"ODBC;Driver=x;password = {a;b}", "ODBC;Driver=x;password = ***"},
+        {"ODBC;DSN=shop;Pwd=", "ODBC;DSN=shop;Pwd=***"},
+    };
+    for (const auto& [connect, shown] : cases)
+        EXPECT_EQ(withoutPasswords(QString::fromUtf8(connect)), QString::fromUtf8(shown));
+}
+
 }  // namespace
 }  // namespace db
