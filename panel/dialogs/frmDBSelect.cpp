@@ -309,9 +309,9 @@ void frmDBSelect::layOut()
     cancel_->setGeometry(buttonX, bandTop + margin + buttonHeight + margin / 2, buttonWidth, buttonHeight);
 }
 
-void frmDBSelect::moveSplitter(int twips)
+void frmDBSelect::moveSplitter(int wanted)
 {
-    splitter_ = db::splitterPosition(twips, frmDBSelect::twipsWide());
+    splitter_ = db::splitterPosition(wanted, twipsWide());
     layOut();
 }
 

@@ -77,7 +77,7 @@ private:
     void addStepper(QGroupBox* group, int row, const QString& caption, db::Stepper stepper);
     void placeWindow();
     void layOut();
-    void moveSplitter(int twips);
+    void moveSplitter(int wanted);  // twips
     int twipsWide() const;
     void connectLists();
     void fill();
