@@ -23,6 +23,8 @@ run keyevents bench/keyevents.sh
 run events bench/events.sh
 run editor ./build/bench/bench_editor
 run engine ./build/bench/bench_engine --benchmark_filter=Dispatch
+run database ./build/bench/bench_db
+run disk ./build/bench/bench_disk
 
 # pick FILE PATTERN SED: the first line of FILE matching PATTERN, turned by SED.
 pick() { grep -m1 -E "$2" "$out/$1.txt" | sed -E "$3"; }
@@ -44,4 +46,9 @@ row "global key down to its first key" "$(pick keyevents 'until the first key ar
 row "window to the front to its first key" "$(pick events '^window to the front' 's/.*median ([0-9.]+ ms).*/\1/')" ""
 row "open the button editor" "$(pick editor '^open the editor' 's/.*median ([0-9.]+ ms).*/\1/')" "<= 150 ms"
 row "dry-run dispatch" "$(pick engine 'BM_LoopDispatch' 's/.*commands_per_s=([0-9.]+[kM]?)\/s.*/\1 commands\/s/')" ">= 1M/s"
+row "DB.OPEN, 1,000,000 SQLite records" "$(pick database '^sqlite 1,000,000' 's/.*: ([0-9.]+ ms) median.*/\1/')" "<= 150 ms"
+row "a far record's field typed (SQLite)" "$(pick database 'DB.REC.SET 999999' 's/.*: ([0-9.]+ ms) median.*/\1/')" "<= 5 ms"
+row "DB.OPEN, 100,000-record CSV file" "$(pick database '^csv 100,000' 's/.*DB.OPEN: ([0-9.]+ ms) median.*/\1/')" "<= 400 ms"
+row "  memory against the file's size" "$(pick database '^csv memory' 's/.*, ([0-9.]+x) the file/\1/')" "<= 3x"
+row "DSK.CLR.FOLDER, 10,000 files" "$(pick disk '^DSK.CLR.FOLDER' 's/.*: ([0-9.]+ ms) median.*/\1/')" "<= 1 s"
 echo "(whole outputs in $out)"

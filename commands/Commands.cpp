@@ -2,6 +2,7 @@
 
 #include "commands/Database.h"
 #include "commands/DateCommands.h"
+#include "commands/DiskCommands.h"
 #include "commands/SelfControl.h"
 #include "commands/WindowCommands.h"
 
@@ -13,6 +14,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerWindowCommands(engine);
     registerSelfControlCommands(engine);
     registerDatabaseCommands(engine);
+    registerDiskCommands(engine);
 }
 
 }  // namespace commands

@@ -10,6 +10,8 @@
 #include "engine/PanelControl.h"
 #include "engine/Params.h"
 
+#include <QFileInfo>
+
 namespace commands {
 
 namespace {
@@ -94,8 +96,10 @@ void openTable(RunContext& run)
         return;
     }
     source.connect = connect.isEmpty() ? impliedConnect(name) : connect;
-    if (!isOdbc(source.connect))
-        name = core::ResolvePath(e.session().home, name);
+    // An ODBC database name may be a file of the home, or whatever the driver makes of it.
+    const QString resolved = core::ResolvePath(e.session().home, name);
+    if (!isOdbc(source.connect) || QFileInfo::exists(resolved))
+        name = resolved;
     if (connect.isEmpty() && source.connect == QLatin1String("Text")) {
         // A text file names its folder and, less its extension, the table.
         const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));

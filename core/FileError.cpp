@@ -26,6 +26,10 @@ FileError FileError::fromErrno(int err)
     case ENOSPC: return {61, QStringLiteral("Disk full")};
     case EISDIR: return {75, QStringLiteral("Path/File access error")};
     case ENAMETOOLONG: return {52, QStringLiteral("Bad file name or number")};
+    case EEXIST: return {58, QStringLiteral("File already exists")};
+    case ENOTEMPTY: return {75, QStringLiteral("Path/File access error")};
+    case EXDEV: return {74, QStringLiteral("Can't rename with different drive")};
+    case EINVAL: return invalidArgument();
     default: return {57, QStringLiteral("Device I/O error")};
     }
 }

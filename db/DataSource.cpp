@@ -34,6 +34,12 @@ struct Read {
     Error error;
 };
 
+// An ODBC connection string may name the data source itself (DSN=...).
+bool namesItsOwnDatabase(const QString& connect)
+{
+    return connect.trimmed().startsWith(QLatin1String("ODBC;"), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 DataSource::DataSource() = default;
@@ -109,7 +115,7 @@ bool DataSource::refresh()
     fieldNames_.clear();
     current_.clear();
     currentLoaded_ = false;
-    if (databaseName.isEmpty()) {
+    if (databaseName.isEmpty() && !namesItsOwnDatabase(connect)) {
         lastError_ = {QStringLiteral("No database is named."), kFileNotFound};
         return false;
     }
@@ -140,7 +146,7 @@ bool DataSource::refresh()
 
 QStringList DataSource::tableNames()
 {
-    if (databaseName.isEmpty() || !ensureEngine())
+    if ((databaseName.isEmpty() && !namesItsOwnDatabase(connect)) || !ensureEngine())
         return {};
     Listed listed;
     std::function<Listed()> work = [engine = engine_] {

@@ -114,7 +114,8 @@ public:
             return failed(query, error);
         count_ = query.value(0).toLongLong();
         mode_ = Mode::Cursor;
-        if (query.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + quoted_) && query.next()) {
+        // A view answers for rowid with nulls: it has none.
+        if (query.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + quoted_) && query.next() && !query.value(0).isNull()) {
             firstRowid_ = query.value(0).toLongLong();
             const qint64 last = query.value(1).toLongLong();
             mode_ = count_ > 0 && last - firstRowid_ + 1 == count_ ? Mode::DenseRowid : Mode::RowidList;
@@ -292,6 +293,8 @@ std::shared_ptr<Engine> connectSqlite(const QString& path, Error& error)
     }
     // The file is read at the first statement: a file that is no database fails here.
     QSqlQuery probe(db);
+    // Pages mapped instead of copied: counting a large table reads every page once.
+    probe.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
         error = {QStringLiteral("\"%1\" is not a SQLite database (%2).").arg(path, errorText(probe.lastError())), kBadFormat};
         return nullptr;

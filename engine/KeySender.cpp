@@ -194,6 +194,42 @@ bool KeySender::typeCharacter(char32_t c, int modifiers, const QString& text, qs
     return true;
 }
 
+bool KeySender::waitForFetch(uint64_t before, int timeoutMs)
+{
+    const int64_t deadline = desktop_.millisecondsSinceBoot() + timeoutMs;
+    while (desktop_.clipboardFetches() <= before) {
+        if (desktop_.millisecondsSinceBoot() >= deadline)
+            return false;
+        desktop_.sleepMs(1);
+    }
+    return true;
+}
+
+void KeySender::pasteCharacter(char32_t c)
+{
+    desktop_.clearClipboard();
+    desktop_.setClipboardText(fromCodePoint(c));
+    desktop_.flushEvents(true);
+    const platform::WindowId target = desktop_.foregroundWindow();
+    const uint64_t before = desktop_.clipboardFetches();
+    send(QStringLiteral("^v"), false, true);
+    desktop_.flushEvents(true);
+    // The next character must not change the clipboard before the target took this one.
+    // A browser reads twice: when the keys arrive, and again when its page handles them,
+    // which may be seconds later; only the second read is the paste. How often a window
+    // reads is learnt at its first paste.
+    waitForFetch(before, kPasteFetchTimeoutMs);
+    const int reads = readsPerPaste_.value(target, 0);
+    if (reads == 0)
+        readsPerPaste_.insert(target, waitForFetch(before + 1, kSecondReadWaitMs) ? 2 : 1);
+    else if (reads == 2)
+        waitForFetch(before + 1, kPasteFetchTimeoutMs);
+    desktop_.flushEvents(false);  // the answer to the fetch leaves now
+    // A browser asks for the list of formats again after the data and drops the paste
+    // when the clipboard has changed or its owner does not answer by then.
+    desktop_.sleepMs(kPasteSettleMs);
+}
+
 SendResult KeySender::SendKeyText(const QString& text, bool wait)
 {
     desktop_.releaseHeldModifiers();
@@ -220,19 +256,7 @@ SendResult KeySender::send(QString t, bool wait, bool nested)
 
         if (kind_ == SenderKind::Vista && !nested && isPastedCharacter(c)) {
             t.remove(i, units);  // the position now holds the next character
-            desktop_.clearClipboard();
-            desktop_.setClipboardText(fromCodePoint(c));
-            const uint64_t fetchesBefore = desktop_.clipboardFetches();
-            send(QStringLiteral("^v"), false, true);
-            desktop_.flushEvents(true);
-            // The next character must not change the clipboard before the target took this one.
-            const int64_t deadline = desktop_.millisecondsSinceBoot() + kPasteFetchTimeoutMs;
-            while (desktop_.clipboardFetches() == fetchesBefore && desktop_.millisecondsSinceBoot() < deadline)
-                desktop_.sleepMs(2);
-            desktop_.flushEvents(false);  // the answer to the fetch leaves now
-            // A browser asks for the list of formats again after the data and drops the
-            // paste when the clipboard has changed or its owner does not answer by then.
-            desktop_.sleepMs(kPasteSettleMs);
+            pasteCharacter(c);
             continue;
         }
         switch (c) {

@@ -13,7 +13,9 @@
 #include "platform/Desktop.h"
 
 #include <QString>
+#include <QHash>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -48,13 +50,21 @@ public:
 
     // The characters the Vista build pastes instead of typing.
     static bool isPastedCharacter(char32_t c);
-    // How long a paste may take the target (it may still be working through earlier keys).
-    static constexpr int kPasteFetchTimeoutMs = 3000;
+    // How long a paste may take the target (it may still be working through earlier keys:
+    // a busy browser reads the clipboard for a paste seconds after the keys).
+    static constexpr int kPasteFetchTimeoutMs = 6000;
+    // How long the first paste into a window waits for a second read of the clipboard.
+    static constexpr int kSecondReadWaitMs = 2000;
     // How long the clipboard stays as it is after the target fetched a pasted character.
     static constexpr int kPasteSettleMs = 30;
 
 private:
     SendResult send(QString text, bool wait, bool nested);
+    // Pastes one character: the clipboard keeps it until the target has read it for the
+    // paste, not merely until a first read when the keys arrived.
+    void pasteCharacter(char32_t c);
+    // Waits until the clipboard has been read more than `before` times; false at the deadline.
+    bool waitForFetch(uint64_t before, int timeoutMs);
     // The key of a character, binding a spare key (with the characters to come) when the
     // layout lacks it; not producible when no key could be had.
     // A view, not a copy: it is made for every character typed.
@@ -71,6 +81,8 @@ private:
     std::function<void()> processEvents_;
     std::function<bool()> stopRequested_;
     bool bound_ = false;
+    // How many times each window reads the clipboard for one paste (1 or 2), learnt.
+    QHash<platform::WindowId, int> readsPerPaste_;
     int keysSinceCheck_ = 0;
     int64_t lastCheckNs_ = 0;
 };

@@ -19,6 +19,13 @@ bool RunContext::fail(const core::FileError& error)
     return false;
 }
 
+bool RunContext::fail(const core::FileError& error, const QString& path)
+{
+    if (errorMode == ErrorMode::Abort && !abortError)
+        abortPath = path;
+    return fail(error);
+}
+
 int RunContext::numberOrVariable(int from) const
 {
     const QString p = param(from);

@@ -148,6 +148,7 @@ struct RunContext {
     core::FileError databaseFailure;  // shown when databaseError ends the run
     ErrorMode errorMode = ErrorMode::Ignore;
     std::optional<core::FileError> abortError;  // set: the run ends with the error box
+    QString abortPath;                          // the file or folder the error box names
     std::optional<platform::WindowId> savedTarget;  // remembered by APP.ACTIVATION.OFF
     QPointF mouseOffset;                            // MOUSE.OFFSET, for the absolute mouse commands
     QSet<int> buttonsDown;                          // mouse buttons this run pressed and still holds
@@ -159,6 +160,8 @@ struct RunContext {
     // A failing operation: skipped in ignore mode, ends the run in abort mode.
     // Returns true when the run goes on.
     bool fail(const core::FileError& error);
+    // The same, for a failure the error box names a path for.
+    bool fail(const core::FileError& error, const QString& path);
     // Drops the rest text up to its first "}" (the command), keeping that "}" in front.
     void dropCommandKeepBrace();
 };

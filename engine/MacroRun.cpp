@@ -128,7 +128,7 @@ RunOutcome MacroEngine::run(const QString& macro, platform::WindowId target, QPo
         // Abort mode: the error box, and no other end-of-run step.
         state_.activationOff = false;
         outcome.completed = false;
-        outcome.errorText = core::errorBoxText(*run.abortError);
+        outcome.errorText = core::errorBoxText(*run.abortError, run.abortPath);
         ui_.messageBox(RunUi::Icon::Warning, QString::fromLatin1(core::kErrorBoxTitle), outcome.errorText, RunUi::Buttons::Ok);
         ui_.closeStopWindow();
         state_.running = false;

@@ -5,8 +5,9 @@
 # the count and a hash of what arrived into its title.
 #   The classic sender: 2,000 characters, ten of them missing from the US layout (bound
 #   to spare keys), several times over.
-#   The Vista sender: short texts with characters it pastes, and the browser still takes
-#   keys afterwards.
+#   The Vista sender: the same 2,000 characters, three of which it pastes (the browser
+#   reads the clipboard when the keys arrive and again when its page takes the paste,
+#   maybe seconds later), and short texts with pasted characters.
 source "$(dirname "$0")/lib.sh"
 e2e_require_binary "$TIPPOMATIC_CLI" tippomatic-cli
 browser=$(command -v chromium || command -v chromium-browser || true)
@@ -66,6 +67,9 @@ print(f"got {len(t)} {h:x}")' "$1"
 
 for run in $(seq 1 "$runs"); do
   type_and_expect classic "$text" "$title" "classic, 2000 characters, run $run"
+done
+for run in $(seq 1 "$runs"); do
+  type_and_expect vista "$text" "$title" "vista, 2000 characters, run $run"
 done
 for short in 'é' 'xéy' '€é ñ' 'Grüße, José'; do
   type_and_expect vista "$short" "$(title_of "$short")" "vista: $short"
