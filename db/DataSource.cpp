@@ -215,6 +215,34 @@ bool DataSource::readRecord(qint64 row, std::vector<Value>& values)
     return true;
 }
 
+bool DataSource::readRecords(qint64 first, qint64 count, std::vector<std::vector<Value>>& rows)
+{
+    if (!table_) {
+        lastError_ = {QStringLiteral("No table is open."), kNotOpen};
+        return false;
+    }
+    struct Range {
+        std::vector<std::vector<Value>> rows;
+        bool ok = false;
+        Error error;
+    } range;
+    std::function<Range()> work = [table = table_, first, count] {
+        Range r;
+        r.ok = table->readRange(first, count, r.rows, r.error);
+        return r;
+    };
+    if (!call(callTimeoutMs, std::move(work), range))
+        return false;
+    if (!range.ok) {
+        lastError_ = range.error;
+        return false;
+    }
+    rows = std::move(range.rows);
+    for (auto& row : rows)
+        row.resize(fieldNames_.size());
+    return true;
+}
+
 bool DataSource::loadCurrent()
 {
     if (currentLoaded_)

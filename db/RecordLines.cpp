@@ -224,12 +224,21 @@ std::optional<std::vector<int>> automaticWidths(qint64 recordCount, int fieldCou
     return widths;
 }
 
-QString withoutPasswords(const QString& connect)
+std::optional<std::vector<int>> automaticWidths(DataSource& source, const WidthProgress& progress)
 {
-    static const QRegularExpression password(QStringLiteral(R"(\b((?:PWD|PASSWORD)\s*=\s*)(\{[^}]*\}?|[^;]*))"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    QString shown = connect;
-    return shown.replace(password, QStringLiteral("\\1***"));
+    constexpr qint64 kChunk = 4096;
+    std::vector<std::vector<Value>> chunk;
+    qint64 chunkFirst = -1;
+    const RecordReader read = [&](qint64 row, std::vector<Value>& values) {
+        if (chunkFirst < 0 || row < chunkFirst || row >= chunkFirst + static_cast<qint64>(chunk.size())) {
+            chunkFirst = row;
+            if (!source.readRecords(row, kChunk, chunk) || chunk.empty())
+                return false;
+        }
+        values = chunk[static_cast<size_t>(row - chunkFirst)];
+        return true;
+    };
+    return automaticWidths(source.recordCount(), source.fieldCount(), read, progress);
 }
 
 int splitterPosition(int wanted, int width)

@@ -83,15 +83,8 @@ using RecordReader = std::function<bool(qint64 row, std::vector<Value>& values)>
 using WidthProgress = std::function<bool(qint64 done, qint64 total)>;
 std::optional<std::vector<int>> automaticWidths(qint64 recordCount, int fieldCount, const RecordReader& read,
                                                 const WidthProgress& progress);
-inline std::optional<std::vector<int>> automaticWidths(DataSource& source, const WidthProgress& progress)
-{
-    return automaticWidths(
-        source.recordCount(), source.fieldCount(),
-        [&source](qint64 row, std::vector<Value>& values) { return source.readRecord(row, values); }, progress);
-}
-
-// A connect text as it may be shown: the values of PWD= and PASSWORD= are masked.
-QString withoutPasswords(const QString& connect);
+// The same over the data source's open table, read some thousand records at a time.
+std::optional<std::vector<int>> automaticWidths(DataSource& source, const WidthProgress& progress);
 
 // The splitter bar stays between 120 twips from the left edge and 90 twips from the
 // right edge of a window `width` twips wide; 0 (never placed) is three quarters.

@@ -2,6 +2,7 @@
 // Filling the lists, the keys and the results are in frmDBSelectLists.cpp.
 #include "panel/dialogs/frmDBSelect.h"
 
+#include "core/ConnectText.h"
 #include "core/OwnTexts.h"
 #include "core/Session.h"
 #include "panel/dialogs/Placement.h"
@@ -167,7 +168,7 @@ QString frmDBSelect::title() const
 {
     const db::DataSource& source = database_.source;
     const QString gap = QStringLiteral("  ");
-    return source.databaseName + gap + source.recordSource + gap + db::withoutPasswords(source.connect) + QStringLiteral("  *  ")
+    return source.databaseName + gap + source.recordSource + gap + core::withoutPasswords(source.connect) + QStringLiteral("  *  ")
            + core::OwnText(session_, QStringLiteral("Select a Record")) + QStringLiteral("...");
 }
 

@@ -1,4 +1,5 @@
 #include "db/RecordLines.h"
+#include "core/ConnectText.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -221,7 +222,7 @@ TEST(RecordLines, ConnectTextWithoutPasswords)
         {"ODBC;DSN=shop;Pwd=", "ODBC;DSN=shop;Pwd=***"},
     };
     for (const auto& [connect, shown] : cases)
-        EXPECT_EQ(withoutPasswords(QString::fromUtf8(connect)), QString::fromUtf8(shown));
+        EXPECT_EQ(core::withoutPasswords(QString::fromUtf8(connect)), QString::fromUtf8(shown));
 }
 
 }  // namespace
