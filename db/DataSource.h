@@ -102,7 +102,12 @@ public:
 
 private:
     bool ensureEngine();
+    void forgetTable();
+    // False, with the error set, when no table is open.
+    bool requireTable();
     bool loadCurrent();
+    // Runs `work` on the worker; false with lastError set when it timed out or the
+    // result carries an error.
     template <typename Result>
     bool call(int timeoutMs, std::function<Result()> work, Result& result);
 
