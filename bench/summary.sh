@@ -25,6 +25,7 @@ run editor ./build/bench/bench_editor
 run engine ./build/bench/bench_engine --benchmark_filter=Dispatch
 run database ./build/bench/bench_db
 run disk ./build/bench/bench_disk
+run print ./build/bench/bench_print
 
 # pick FILE PATTERN SED: the first line of FILE matching PATTERN, turned by SED.
 pick() { grep -m1 -E "$2" "$out/$1.txt" | sed -E "$3"; }
@@ -51,4 +52,5 @@ row "a far record's field typed (SQLite)" "$(pick database 'DB.REC.SET 999999' '
 row "DB.OPEN, 100,000-record CSV file" "$(pick database '^csv 100,000' 's/.*DB.OPEN: ([0-9.]+ ms) median.*/\1/')" "<= 400 ms"
 row "  memory against the file's size" "$(pick database '^csv memory' 's/.*, ([0-9.]+x) the file/\1/')" "<= 3x"
 row "DSK.CLR.FOLDER, 10,000 files" "$(pick disk '^DSK.CLR.FOLDER' 's/.*: ([0-9.]+ ms) median.*/\1/')" "<= 1 s"
+row "PRNT.TXT.CLIP, 100 pages into a PDF" "$(pick print '^BM_TextIntoPdf' 's/^BM_TextIntoPdf[^ ]* +([0-9.]+ ms).*/\1/')" "<= 1 s"
 echo "(whole outputs in $out)"

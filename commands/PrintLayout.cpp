@@ -30,13 +30,15 @@ QString withCrLfLineEnds(const QString& text)
     return out;
 }
 
-// The longest start of the line that fits the width; at least one character, so a sheet
-// too narrow for any still ends the text.
+// The longest start of a non-empty line that fits the width (the whole line when it
+// fits); at least one character, so a sheet too narrow for any still ends the text.
 qsizetype fittingLength(const QString& line, double available, const TextMeasure& measure)
 {
     qsizetype fits = 0;
     if (measure.fitting) {
-        fits = std::clamp<qsizetype>(measure.fitting(line, available), 0, line.size() - 1);
+        fits = std::clamp<qsizetype>(measure.fitting(line, available), 0, line.size());
+    } else if (measure.width(line) <= available) {
+        fits = line.size();
     } else {
         qsizetype tooWide = line.size();
         while (tooWide - fits > 1) {
@@ -47,7 +49,7 @@ qsizetype fittingLength(const QString& line, double available, const TextMeasure
                 tooWide = middle;
         }
     }
-    if (fits > 0 && line[fits - 1].isHighSurrogate())
+    if (fits > 0 && fits < line.size() && line[fits - 1].isHighSurrogate())
         --fits;
     if (fits == 0)
         fits = line.size() > 1 && line[0].isHighSurrogate() ? 2 : 1;
@@ -124,8 +126,8 @@ std::vector<std::vector<engine::PrintedLine>> layoutText(const TextLayoutInput& 
         }
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
-        if (!line.isEmpty() && measure.width(line) > available) {
-            const qsizetype fits = fittingLength(line, available, measure);
+        const qsizetype fits = line.isEmpty() ? 0 : fittingLength(line, available, measure);
+        if (fits < line.size()) {
             carry = line.mid(fits);
             line.truncate(fits);
             // Word wrap: the line ends after its last blank.

@@ -35,7 +35,7 @@ double verticalOffset(const engine::PageGeometry& page);
 
 // The font as the layout needs it: the width of a text and the height of a line (twips),
 // and, where the font can tell it faster than by trying, how many characters of a text
-// fit a width (the longest start no wider than it).
+// fit a width (the longest start no wider than it; all of them when the text fits).
 struct TextMeasure {
     std::function<double(const QString&)> width;
     double lineHeight = 0;
