@@ -5,6 +5,7 @@
 #include "panel/EdgeHide.h"
 #include "panel/ForegroundHistory.h"
 #include "panel/PanelMenus.h"
+#include "panel/frmPanel.h"
 #include "platform/Desktop.h"
 
 #include <QHash>
@@ -23,6 +24,7 @@ class QAction;
 
 namespace core {
 struct Session;
+struct FileError;
 }
 namespace engine {
 class MacroEngine;
@@ -234,6 +236,36 @@ private:
     std::unique_ptr<platform::Watch> pointerWatch_;
     std::unique_ptr<platform::InputWatch> clickWatch_;
     EdgeTrigger edgeTrigger_;
+
+    // The compact panel (frmMainCompact.cpp): opening and closing it, its messages, and
+    // the requests it leaves, carried out once the click that made them is over.
+public:
+    // Opens it on a start view (0 the current profile, 1..10 a profile), or brings it
+    // back when it is open; modal waits until it is closed.
+    void openCompactPanel(int startView = 0, bool modal = false);
+    // True when it was open. For a reload it keeps its place and settings unsaved.
+    bool closeCompactPanel(bool forReload = false);
+    frmPanel* compactPanel() const { return compact_; }
+    // 1 close, 2 matrix rebuilt, 3 profiles changed; delivered once the current event is
+    // over, the most important of those that came meanwhile.
+    void postCompactMessage(int message);
+    // The text printing of the printer mode; unset, that mode says it is not available.
+    std::function<bool(const QString& text, core::FileError* error)> printText;
+
+signals:
+    void compactPanelMessage(int message);
+
+private:
+    void installCompactPanel();
+    void uninstallCompactPanel();
+    void toggleCompactPanel();
+    void carryOutPanelRequest();
+    void runRequestedButton(const compact::PanelRequest& request);
+    QPointer<frmPanel> compact_;
+    CompactPanelHost compactHost_;
+    QTimer requestTimer_;
+    compact::PanelRequest request_;
+    int pendingMessage_ = 0;
 
 private:
     void startClick();
