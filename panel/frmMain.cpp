@@ -121,6 +121,11 @@ bool frmMain::isOwnWindow(platform::WindowId window) const
     return window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId());
 }
 
+bool frmMain::isTargetCandidate(platform::WindowId window) const
+{
+    return window != 0 && !isOwnWindow(window) && desktop_.windowExists(window);
+}
+
 void frmMain::load()
 {
     watchDesktop(true);  // the window in front before the panel appears is the start click's target

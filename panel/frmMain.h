@@ -48,6 +48,9 @@ public:
     bool runButtonByName(const QString& profileName, const QString& caption, int mouseButton);
     void switchProfile(int profile);
     bool isOwnWindow(platform::WindowId window) const;
+    // A recent window a click may type into: not ours, and still there (a dialog of
+    // ours, such as the compact panel's search question, is gone by the time it is asked).
+    bool isTargetCandidate(platform::WindowId window) const;
     void hideToTray();
     void showFromTray();
     // Shows the panel in the normal state (optionally at a position) and gives the focus

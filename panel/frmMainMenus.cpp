@@ -381,7 +381,7 @@ void frmMain::restorePanel(std::optional<QPoint> position)
 
 void frmMain::ActLastWin()
 {
-    const platform::WindowId window = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
+    const platform::WindowId window = history_.target([this](platform::WindowId w) { return !isTargetCandidate(w); });
     if (window && !engine_.state().activationOff)
         desktop_.ForceFore(window);
 }

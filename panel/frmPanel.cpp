@@ -142,12 +142,12 @@ void frmPanel::buildMenus()
             action->setShortcut(key);
         return action;
     };
-    actionsMenu_ = menuBar_->addMenu(QStringLiteral(".Actions"));
-    editAction_ = add(actionsMenu_, ".Edit Selected Button", &frmPanel::editSelected);
-    QMenu* survey = actionsMenu_->addMenu(QStringLiteral(".Button Survey"));
+    actionsMenu_ = menuBar_->addMenu(QStringLiteral(".&Actions"));
+    editAction_ = add(actionsMenu_, ".&Edit Selected Button", &frmPanel::editSelected);
+    QMenu* survey = actionsMenu_->addMenu(QStringLiteral(".Button &Survey"));
     add(survey, ".Viewer", &frmPanel::showSurvey, QKeySequence(Qt::Key_F4));
     add(survey, ".Editor (Print)", &frmPanel::surveyInEditor);
-    QMenu* search = actionsMenu_->addMenu(QStringLiteral(".Search"));
+    QMenu* search = actionsMenu_->addMenu(QStringLiteral(".Sea&rch"));
     add(search, ".Start", &frmPanel::startSearch, QKeySequence(Qt::Key_F2));
     contAction_ = add(search, ".Cont", &frmPanel::continueSearch);
     contAction_->setEnabled(false);
@@ -165,18 +165,18 @@ void frmPanel::buildMenus()
     add(actionsMenu_, ".Minimize", &QWidget::showMinimized, QKeySequence(Qt::Key_F5));
     add(actionsMenu_, ".Exit", &QWidget::close);
 
-    QMenu* modes = menuBar_->addMenu(QStringLiteral(".Sent Mode"));
+    QMenu* modes = menuBar_->addMenu(QStringLiteral(".Sent &Mode"));
     for (int mode = 0; mode < 4; ++mode) {
         modeActions_[mode] = add(modes, kModeCaptions[mode], [this, mode] { setSendMode(mode); });
         modeActions_[mode]->setCheckable(true);
     }
-    QMenu* settings = menuBar_->addMenu(QStringLiteral(".Settings"));
+    QMenu* settings = menuBar_->addMenu(QStringLiteral(".Se&ttings"));
     for (int s = 0; s < 5; ++s) {
         settingActions_[s] = add(settings, kSettingCaptions[s], [this, s] { toggleSetting(static_cast<Setting>(s)); });
         settingActions_[s]->setCheckable(true);
     }
     settingAction(Setting::AutoCheckNames)->setVisible(false);
-    QMenu* info = menuBar_->addMenu(QStringLiteral(".Info"));
+    QMenu* info = menuBar_->addMenu(QStringLiteral(".&Info"));
     add(info, ".Help for Profile Explorer", &frmPanel::showHelp, QKeySequence(Qt::Key_F1));
     sendAction_ = menuBar_->addAction(QStringLiteral(".SEND"));
     sendAction_->setObjectName(QStringLiteral("send"));
