@@ -1,7 +1,8 @@
 #include "panel/CompactLists.h"
 
-#include <QStringMatcher>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace panel::compact {
 
@@ -26,6 +27,51 @@ QString textOnOneLine(const QString& text)
     line.replace(QLatin1Char('\n'), kPilcrow);
     return line;
 }
+
+char16_t fold(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    return static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(c)));
+}
+
+// Literal search with case ignored (Horspool): the text is passed in steps of up to the
+// search text's length, so megabytes of macro text take milliseconds.
+class FoldedSearch {
+public:
+    explicit FoldedSearch(const QString& needle)
+    {
+        for (QChar c : needle)
+            needle_.push_back(fold(c.unicode()));
+        const qsizetype m = needle_.size();
+        skip_.fill(m);
+        // Characters sharing a low byte share a slot: the smallest step wins.
+        for (qsizetype i = 0; i + 1 < m; ++i)
+            skip_[needle_[i] & 0xFF] = m - 1 - i;
+    }
+
+    qsizetype indexIn(QStringView text, qsizetype from) const
+    {
+        const qsizetype m = needle_.size(), n = text.size();
+        const char16_t* t = text.utf16();
+        for (qsizetype i = std::max<qsizetype>(0, from); m > 0 && i + m <= n;) {
+            const char16_t last = fold(t[i + m - 1]);
+            if (last == needle_[m - 1]) {
+                qsizetype k = m - 2;
+                while (k >= 0 && fold(t[i + k]) == needle_[k])
+                    --k;
+                if (k < 0)
+                    return i;
+            }
+            i += skip_[last & 0xFF];
+        }
+        return -1;
+    }
+
+private:
+    std::vector<char16_t> needle_;
+    std::array<qsizetype, 256> skip_{};
+};
 
 }  // namespace
 
@@ -83,7 +129,7 @@ SearchHit searchWalk(const core::Store& store, const EntryTexts& texts, bool byN
     SearchHit hit;
     if (searchText.isEmpty())
         return hit;
-    const QStringMatcher matcher(searchText, Qt::CaseInsensitive);
+    const FoldedSearch matcher(searchText);
     int position = std::max(0, from.position);
     for (int p = std::max(0, from.profile); p < core::kProfileCount; ++p) {
         const core::Profile& profile = store.profiles[p];
@@ -94,14 +140,14 @@ SearchHit searchWalk(const core::Store& store, const EntryTexts& texts, bool byN
             if (position == 0) {
                 position = 1;
                 hit.at.position = 1;
-                if (matcher.indexIn(entries[e].name) >= 0) {
+                if (matcher.indexIn(entries[e].name, 0) >= 0) {
                     hit.found = true;
                     hit.inName = true;
                     return hit;
                 }
             }
             const QString& text = entryText(profile, entries[e]);
-            const qsizetype found = position - 1 < text.size() ? matcher.indexIn(text, position - 1) : -1;
+            const qsizetype found = matcher.indexIn(text, position - 1);
             if (found >= 0) {
                 hit.found = true;
                 hit.textStart = static_cast<int>(found);

@@ -122,6 +122,7 @@ TEST(CompactLists, SearchWalksNamesAndTextsAcrossProfiles)
     store.profiles[0] = profileOf({{0, "Greeting", "", "say hello, hello", "", ""}, {1, "Other", "", "nothing", "", ""}});
     store.profiles[4] = profileOf({{5, "Hello there", "", "x", "", ""}});
     store.profiles[9] = profileOf({{249, "Last", "", "far away: (a+b)*", "", ""}});
+    store.profiles[7] = profileOf({{2, "Umlaut", "", "Kein ÄRGER hier", "", ""}});
 
     const struct {
         const char* what;
@@ -140,6 +141,8 @@ TEST(CompactLists, SearchWalksNamesAndTextsAcrossProfiles)
         {"(a+b)*", {0, 0, 0}, true, {9, 0, 17}, false, 10},  // taken literally
         {"FAR", {0, 1, 0}, true, {9, 0, 4}, false, 0},       // case ignored
         {"hello", {0, 1, 0}, true, {4, 0, 1}, true, 0},      // from the selected entry on
+        {"Ärger", {5, 0, 0}, true, {7, 0, 11}, false, 5},     // beyond ASCII too
+        {"", {0, 0, 0}, false, {}, false, 0},
     };
     for (const auto& c : cases) {
         const SearchHit hit = searchWalk(store, kTexts, true, QString::fromUtf8(c.what).toLower(), c.from);
