@@ -69,6 +69,7 @@ frmPanel::frmPanel(core::Session& session, engine::MacroEngine& engine, CompactP
     fillChooser(std::clamp(startView, 0, kChooserEntries - 1));
     applyFixOnTop();
     placeWindow();
+    visibleList()->setFocus();  // the arrow keys walk the buttons
 }
 
 frmPanel::~frmPanel() = default;
