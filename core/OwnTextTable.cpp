@@ -324,6 +324,20 @@ constexpr OwnTextPair kPairs[] = {
     {"Name of the last auto-load", "Name beim letzten automatischen Laden"},
     {"Profile file (drop a file on a box)", "Profildatei (eine Datei auf ein Feld ziehen)"},
     {"Select Auto-Click Button (after Start)", "Taste für den automatischen Klick (nach dem Start)"},
+
+    // The record browser.
+    {"Select a Record", "Datensatz wählen"},
+    {"Fields", "Felder"},
+    {"First", "Erstes"},
+    {"Last", "Letztes"},
+    {"Style", "Stil"},
+    {"Size", "Größe"},
+    {"Automatic", "Automatisch"},
+    {"Width", "Breite"},
+    {"Record / Field", "Datensatz / Feld"},
+    {"Max.", "Max."},
+    {"Sel.", "Ausw."},
+    {"Measuring the columns", "Spalten werden gemessen"},
 };
 
 }  // namespace
