@@ -249,6 +249,9 @@ public:
     // True when it was open. For a reload it keeps its place and settings unsaved.
     bool closeCompactPanel(bool forReload = false);
     frmPanel* compactPanel() const { return compact_; }
+    // The corner the code dialog opens from: the compact panel's while it is open, else
+    // the mirror's in the borderless form, else the panel's unless it is minimised.
+    std::optional<QPoint> codeDialogAnchor() const;
     // 1 close, 2 matrix rebuilt, 3 profiles changed; delivered once the current event is
     // over, the most important of those that came meanwhile.
     void postCompactMessage(int message);

@@ -107,6 +107,17 @@ bool frmMain::closeCompactPanel(bool forReload)
     return true;
 }
 
+std::optional<QPoint> frmMain::codeDialogAnchor() const
+{
+    if (compact_)
+        return compact_->frameGeometry().topLeft();
+    if (session_.run.Borderless && mirror.position)
+        return mirror.position();
+    if (!isMinimized())
+        return frameGeometry().topLeft();
+    return std::nullopt;
+}
+
 void frmMain::toggleCompactPanel()
 {
     if (compact_)

@@ -89,6 +89,7 @@ TEST(CompactPanel, OpensFromCommandsShortcutAndMenuAndTheMenuClosesIt)
     EXPECT_EQ(f.compact()->chooser()->count(), 11);
     EXPECT_TRUE(f.session.store.profiles[0].Name == f.compact()->chooser()->itemText(1));
     EXPECT_TRUE(f.panel.isOwnWindow(static_cast<platform::WindowId>(f.compact()->winId())));
+    EXPECT_EQ(f.panel.codeDialogAnchor(), f.compact()->frameGeometry().topLeft());
 
     QAction* entry = f.explorerEntry();
     ASSERT_NE(entry, nullptr);
@@ -109,6 +110,7 @@ TEST(CompactPanel, OpensFromCommandsShortcutAndMenuAndTheMenuClosesIt)
     EXPECT_FALSE(f.compact()->isMinimized());
     f.compact()->close();
     f.settle();
+    EXPECT_EQ(f.panel.codeDialogAnchor(), f.panel.frameGeometry().topLeft());
     f.panel.shortcutOperation(121);
     EXPECT_NE(f.compact(), nullptr);
 }
