@@ -128,6 +128,15 @@ int main(int argc, char* argv[])
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
     ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
     panel::frmMain panel(session, desktop, engine);
+    // The compact panel's printer mode prints with the print commands' text printing.
+    panel.printText = [&engine](const QString& text, core::FileError* error) {
+        commands::TextPrintRequest request;
+        request.text = text;
+        request.margins = {20, 20, 20, 20};
+        request.size = 10;
+        return commands::printText(engine, request, error);
+    };
+    ui.hooks.codeAnchor = [&panel] { return panel.codeDialogAnchor(); };
     // The recorder needs the display's input extension; without it REC only beeps.
     editing::PanelEditor editor(session, engine, panel, true);
     engine.control().actions[engine::PanelAction::ButtonEditor] = [&editor] { editor.openForCommand(); };
