@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Real print jobs from the panel. A private CUPS scheduler (its own folders, socket and
 # port, so a system CUPS is never touched) has a cups-pdf queue as its default printer.
-# A button prints "Hello printer", and the PDF the queue writes holds that text. Then the
-# queue refuses jobs, then the scheduler is gone: each time the run ends with the reason
-# in the error box at once, and the panel goes on.
+# A button prints "Hello printer", and the PDF the queue writes holds that text; so does
+# the compact panel's printer mode with a button's text. Then the queue refuses jobs, then
+# the scheduler is gone: each time the run ends with the reason in the error box at once,
+# and the panel goes on.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/panel_lib.sh"
 e2e_require_binary "$TIPPOMATIC_VISTA" tippomatic-vista
@@ -77,19 +78,30 @@ box=$(e2e_start_target box)
 home=$WORK/home
 e2e_make_home "$home" \
   Print "{/CLIP.TXT.SET Hello printer}{/PRNT.TXT.CLIP}" "" \
-  Fail "{/CLIP.TXT.SAVE $WORK/saved.txt}{/PRNT.TXT.CLIP}" ""
+  Fail "{/CLIP.TXT.SAVE $WORK/saved.txt}{/PRNT.TXT.CLIP}" "" \
+  Explorer "{/ME.SURVEY}" "" \
+  Sig "Kind regards" ""
 TIPPOMATIC_HOME=$home e2e_spawn vista "$TIPPOMATIC_VISTA"
 panel=$(e2e_wait_panel) || e2e_fail "the panel did not appear"
 sleep 1
 
+# printed_text: waits for the queue's PDF and echoes its text; the PDF is kept as
+# $WORK/printed.pdf, so the next job writes a new one.
 _pdf_written() { compgen -G "$WORK/pdf/*.pdf" >/dev/null; }
+printed_text() {
+  local pdf
+  e2e_poll 30 _pdf_written || e2e_fail "no PDF from the queue (see $cups/log/error_log)"
+  pdf=$(compgen -G "$WORK/pdf/*.pdf" | head -n 1)
+  e2e_poll 5 test -s "$pdf" || e2e_fail "the PDF stays empty"
+  sleep 0.5
+  mv "$pdf" "$WORK/printed.pdf"
+  pdftotext "$WORK/printed.pdf" - | tr -d '\f' | sed '/^$/d'
+}
+
 e2e_click_button "$panel" "$box" 0
-e2e_poll 30 _pdf_written || e2e_fail "no PDF from the queue (see $cups/log/error_log)"
-pdf=$(compgen -G "$WORK/pdf/*.pdf" | head -n 1)
-e2e_poll 5 test -s "$pdf" || e2e_fail "the PDF stays empty"
-sleep 0.5
-text=$(pdftotext "$pdf" - | tr -d '\f' | sed '/^$/d')
+text=$(printed_text)
 [[ $text == "Hello printer" ]] || e2e_fail "the printed text is \"$text\""
+pdf=$WORK/printed.pdf
 # On the queue's A4 sheet the line starts at the 20 mm margins (56.7 points).
 python3 - "$pdf" <<'PY' || e2e_fail "the printed line is not at the margins"
 import re, subprocess, sys
@@ -111,6 +123,24 @@ expect_refusal() {
   e2e_poll "$E2E_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^Error Message$" >/dev/null' ||
     e2e_fail "the error box stays open"
 }
+
+# The compact panel's printer mode: the button found by a search is printed.
+e2e_click_button "$panel" "$box" 2
+compact=$(e2e_wait_window "Button Explorer: E2E" 10) || e2e_fail "ME.SURVEY did not open the compact panel"
+e2e_activate "$compact"
+xdotool key F2
+question=$(e2e_wait_window "Search names and macros for" 10) || e2e_fail "F2 did not ask for a search text"
+e2e_activate "$question"
+xdotool type --delay 20 "REGARDS"
+xdotool key Return
+e2e_wait_active "$compact" 10 || e2e_fail "the compact panel did not come back after the search"
+xdotool key alt+m p
+sleep 0.3
+xdotool key Return
+text=$(printed_text)
+[[ $text == "Kind regards" ]] || e2e_fail "the compact panel printed \"$text\""
+e2e_activate "$compact"
+xdotool key Escape
 
 cupsreject "$queue" || e2e_fail "cupsreject"
 expect_refusal 1 "does not accept jobs"
