@@ -46,7 +46,10 @@ struct BrowserRun : SimRun {
         QFile log(logPath());
         if (!log.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // Not the stand-in's notes on what it sent.
+        lines.removeIf([](const QString& l) { return l.contains(QLatin1StringView("\"sent\":")); });
+        return lines;
     }
     QStringList methods() const
     {

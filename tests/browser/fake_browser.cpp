@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -61,7 +62,13 @@ void load(const QString& url)
     if (url.contains("never-loads"))
         return;
     pageEvent("Page.domContentEventFired", {{"timestamp", 1.0}});
-    pageEvent("Page.loadEventFired", {{"timestamp", 2.0}});
+    // The time it went out, on the monotonic clock, for bench_ie's latency figure.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double sentMs = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    pageEvent("Page.loadEventFired", {{"timestamp", sentMs / 1e3}});
+    logFile.write(QJsonDocument(QJsonObject{{"sent", "Page.loadEventFired"}, {"monotonicMs", sentMs}}).toJson(QJsonDocument::Compact) + '\n');
+    logFile.flush();
     pageEvent("Page.frameStoppedLoading", {{"frameId", kPage}});
 }
 
