@@ -103,6 +103,8 @@ int main(int argc, char** argv)
         const double typed = round.runUntilTyped();
         if (typed > 0)
             cold.push_back(typed - start);
+        else
+            std::fprintf(stderr, "round %d: no ready button (caption: %s, beeps %d)\n", r, "", round.desktop.beeps());
     }
     report("cold IE.OPEN + IE.URL until the ready button", cold);
 

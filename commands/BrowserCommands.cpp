@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -140,8 +141,11 @@ void BrowserFamily::open(RunContext& run)
         run.fail({429, error});
         return;
     }
-    if (browser_ && browser_->alive())
+    if (browser_ && browser_->alive()) {
+        browser_->onReadyState = nullptr;  // its pages no longer move the wait
         replaced_.push_back(std::move(browser_));
+    }
+    std::erase_if(replaced_, [](const std::unique_ptr<BrowserLink>& old) { return !old->alive(); });
     browser_ = std::move(link);
     homePage_ = settings.homePage;
     browser_->onReadyState = [this](int state) { readyStateChanged(state); };

@@ -123,7 +123,7 @@ void BrowserLink::send(const QString& method, const QJsonObject& params, bool on
 
 void BrowserLink::whenAttached(std::function<void()> action)
 {
-    if (sessionId_.isEmpty())
+    if (!pageReady_)
         untilAttached_.push_back(std::move(action));
     else
         action();
@@ -141,17 +141,21 @@ void BrowserLink::attach(const QString& targetId)
 void BrowserLink::attached(const QString& sessionId)
 {
     sessionId_ = sessionId;
-    send(QStringLiteral("Page.enable"), {}, true);
+    // The page's events only once they are on: a navigation sent earlier could load
+    // without telling.
+    send(QStringLiteral("Page.enable"), {}, true, [this](const QJsonObject&) {
+        pageReady_ = true;
+        std::vector<std::function<void()>> waiting = std::move(untilAttached_);
+        untilAttached_.clear();
+        for (const auto& action : waiting)
+            action();
+    });
     // Where the page stands now, unless its events told already.
     send(QStringLiteral("Runtime.evaluate"), {{QStringLiteral("expression"), QStringLiteral("document.readyState")}}, true,
          [this](const QJsonObject& result) {
              if (readyState_ == kReadyUninitialized)
                  setReadyState(readyStateOf(result[QLatin1StringView("result")][QLatin1StringView("value")].toString()));
          });
-    std::vector<std::function<void()>> waiting = std::move(untilAttached_);
-    untilAttached_.clear();
-    for (const auto& action : waiting)
-        action();
 }
 
 void BrowserLink::received(const QJsonObject& message)
@@ -174,21 +178,25 @@ void BrowserLink::received(const QJsonObject& message)
         event(method, params);
 }
 
-// The page's own load events; those of inner frames do not count.
+// The page's own load events; those of inner frames do not count, nor those of the
+// document a new load replaces that arrive before the new one is in place.
 void BrowserLink::event(const QString& method, const QJsonObject& params)
 {
     const bool mainFrame = params.value(QLatin1StringView("frameId")).toString() == targetId_;
-    if (method == QLatin1StringView("Page.frameNavigated")
-        && params[QLatin1StringView("frame")][QLatin1StringView("id")].toString() == targetId_)
-        historyTarget_.reset();
-    if (method == QLatin1StringView("Page.frameStartedLoading") && mainFrame)
+    if (method == QLatin1StringView("Page.frameStartedLoading") && mainFrame) {
+        committed_ = false;
         setReadyState(kReadyLoading);
-    else if (method == QLatin1StringView("Page.domContentEventFired"))
+    } else if (method == QLatin1StringView("Page.frameNavigated")
+               && params[QLatin1StringView("frame")][QLatin1StringView("id")].toString() == targetId_) {
+        committed_ = true;
+        historyTarget_.reset();
+    } else if (method == QLatin1StringView("Page.domContentEventFired") && committed_) {
         setReadyState(kReadyInteractive);
-    else if (method == QLatin1StringView("Page.loadEventFired"))
+    } else if (method == QLatin1StringView("Page.loadEventFired") && committed_) {
         setReadyState(kReadyComplete);
-    else if (method == QLatin1StringView("Page.frameStoppedLoading") && mainFrame)
+    } else if (method == QLatin1StringView("Page.frameStoppedLoading") && mainFrame) {
         setReadyState(kReadyComplete);  // also a stopped load: the page is as complete as it gets
+    }
 }
 
 void BrowserLink::setReadyState(int state)

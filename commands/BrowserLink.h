@@ -69,12 +69,14 @@ private:
     QHash<int, Reply> replies_;
     QString targetId_;
     QString sessionId_;
+    bool pageReady_ = false;  // attached, and its events are on
     int windowId_ = 0;
     // Where the last history step went, until the page reports a navigation: a second
     // step asked for before the first one arrived counts on from there.
     std::optional<int> historyTarget_;
     std::vector<std::function<void()>> untilAttached_;
     int readyState_ = kReadyUninitialized;
+    bool committed_ = true;  // the document of the latest load is in place
 };
 
 }  // namespace commands

@@ -2,7 +2,7 @@
 // browser commands: it reads commands on descriptor 3, answers and sends the load events
 // on descriptor 4, and writes every command it got as one line of compact JSON (method
 // and params) to the file named by --log=. Addresses steer it: one containing
-// "never-loads" starts loading and never finishes, "crash" ends the process at once.
+// "never-loads" starts loading and never gets its document, "crash" ends the process at once.
 // With --no-page the browser has no page of its own at the start.
 #include <QByteArray>
 #include <QFile>
@@ -58,9 +58,12 @@ void load(const QString& url)
     pageEvent("Page.frameStartedLoading", {{"frameId", "INNER"}});
     pageEvent("Page.frameStoppedLoading", {{"frameId", "INNER"}});
     pageEvent("Page.frameStartedLoading", {{"frameId", kPage}});
-    pageEvent("Page.frameNavigated", {{"frame", QJsonObject{{"id", kPage}, {"url", url}}}});
+    // The document being replaced finishes its own load late: that must not count.
+    pageEvent("Page.domContentEventFired", {{"timestamp", 0.5}});
+    pageEvent("Page.loadEventFired", {{"timestamp", 0.6}});
     if (url.contains("never-loads"))
         return;
+    pageEvent("Page.frameNavigated", {{"frame", QJsonObject{{"id", kPage}, {"url", url}}}});
     pageEvent("Page.domContentEventFired", {{"timestamp", 1.0}});
     // The time it went out, on the monotonic clock, for bench_ie's latency figure.
     timespec now{};
