@@ -48,7 +48,9 @@ BrowserSettings readBrowserSettings(const QString& home)
     s.arguments = {QStringLiteral("--remote-debugging-pipe"), QStringLiteral("--user-data-dir=") + s.profileFolder,
                    QStringLiteral("--no-first-run"), QStringLiteral("--no-default-browser-check")};
     s.arguments += QProcess::splitCommand(text(file, "Arguments"));
-    s.arguments += QStringLiteral("about:blank");
+    // No start page of its own: the window comes with the page the link makes, so it
+    // holds that one tab only.
+    s.arguments += QStringLiteral("--no-startup-window");
     return s;
 }
 
