@@ -29,7 +29,12 @@ double monotonicMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-struct Round : SimRun {
+// The home outlives the engine, whose end closes the browser.
+struct Home {
+    QTemporaryDir home;
+};
+
+struct Round : Home, SimRun {
     Round(const QString& executable, const QString& arguments)
     {
         session.home = home.path();
@@ -64,7 +69,6 @@ struct Round : SimRun {
         return monotonicMs();
     }
     QString logPath() const { return home.filePath(QStringLiteral("protocol.log")); }
-    QTemporaryDir home;
 };
 
 void report(const char* what, std::vector<double> ms)
