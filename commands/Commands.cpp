@@ -1,5 +1,6 @@
 #include "commands/Commands.h"
 
+#include "commands/BrowserCommands.h"
 #include "commands/Database.h"
 #include "commands/DateCommands.h"
 #include "commands/DiskCommands.h"
@@ -17,6 +18,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerDatabaseCommands(engine);
     registerPrintCommands(engine);
     registerDiskCommands(engine);
+    registerBrowserCommands(engine);
 }
 
 }  // namespace commands

@@ -97,6 +97,8 @@ struct PanelControl {
     std::function<bool()> editorOpen;
     // Ends the program (the question was asked already).
     std::function<void()> quitNow;
+    // Shows a text in the panel's caption bar until the caption next changes.
+    std::function<void(const QString& caption)> setCaption;
 
     bool provides(PanelAction action) const { return static_cast<bool>(actions.value(action)); }
     // Carries the action out; false when no one provides it.
