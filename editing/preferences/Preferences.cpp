@@ -1,5 +1,6 @@
 #include "editing/preferences/Preferences.h"
 
+#include "editing/preferences/frmDDE.h"
 #include "editing/preferences/frmPath.h"
 #include "editing/preferences/frmPrefs.h"
 #include "editing/preferences/frmSelctAutoClickBut.h"
@@ -35,6 +36,13 @@ bool openAutoClickButton(core::Session& session, engine::MacroEngine& engine, QW
     choice.move(anchor + QPoint(panel::twipsToPixels(frmSelctAutoClickBut::kRightTwips),
                                 panel::twipsToPixels(frmSelctAutoClickBut::kBelowTwips)));
     return choice.exec() == QDialog::Accepted && choice.choiceChanged();
+}
+
+bool openDdeSettings(core::Session& session, engine::MacroEngine& engine, QWidget* parent, QPoint anchor)
+{
+    frmDDE settings(session, engine, parent);
+    settings.move(anchor + QPoint(panel::twipsToPixels(frmDDE::kRightTwips), panel::twipsToPixels(frmDDE::kBelowTwips)));
+    return settings.exec() == QDialog::Accepted;
 }
 
 }  // namespace editing
