@@ -1,5 +1,6 @@
 #include "events/DdeLink.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -42,7 +43,7 @@ QString escapeName(const QString& name)
         if (isPlain(c) && !(i == 0 && isDigit(c)))
             out += QLatin1Char(c);
         else
-            out += QStringLiteral("_%1").arg(static_cast<uchar>(c), 2, 16, QLatin1Char('0'));
+            out += QStringLiteral("_%1").arg(static_cast<uint>(static_cast<uchar>(c)), 2, 16, QLatin1Char('0'));
     }
     return out;
 }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -115,13 +114,13 @@ TEST_F(PrivateBus, TheLastSenderHoldsTheTopicAndTheOtherTakesItBack)
     events::DdeServer first(program(QStringLiteral("first")), QStringLiteral("TP_DDE"), QStringLiteral("DDE_Send"));
     first.send(QStringLiteral("one"), kLongMs);
     ASSERT_TRUE(waitFor([&] { return client.text() == QLatin1String("one"); }));
-    auto second = std::make_unique<events::DdeServer>(program(QStringLiteral("second")), QStringLiteral("TP_DDE"),
-                                                      QStringLiteral("DDE_Send"));
-    second->send(QStringLiteral("two"), kLongMs);
+    // Another program takes the topic over by sending, and then dies without a word.
+    QProcess second;
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--send"), address_, QStringLiteral("two")});
     ASSERT_TRUE(waitFor([&] { return client.text() == QLatin1String("two"); }));
-    // The second program vanishes without a word: the first holds the topic again.
-    QDBusConnection::disconnectFromBus(QStringLiteral("second"));
-    ASSERT_TRUE(waitFor([&] { return client.text() == QLatin1String("one"); }));
+    second.kill();
+    second.waitForFinished();
+    ASSERT_TRUE(waitFor([&] { return client.text() == QLatin1String("one"); })) << "the first holds the topic again";
 }
 
 TEST_F(PrivateBus, HostileTextsArriveSafely)
@@ -159,6 +158,14 @@ TEST(DdeNames, WithoutABusNothingIsOffered)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // --send ADDRESS TEXT: a sender in a process of its own, until it is killed.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--send")) {
+        events::DdeServer server(QDBusConnection::connectToBus(arguments[2], QStringLiteral("sender")),
+                                 QStringLiteral("TP_DDE"), QStringLiteral("DDE_Send"));
+        server.send(arguments[3], kLongMs);
+        return QCoreApplication::exec();
+    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
