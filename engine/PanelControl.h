@@ -90,6 +90,9 @@ struct PanelControl {
     // The panel's top-left in twips (x left, y top): the mirror's in the borderless form.
     std::function<std::optional<QPoint>()> panelPosition;
     std::function<platform::WindowId()> panelWindow;
+    // Opens the compact panel on a start view (0 the current profile, 1..10 a profile),
+    // or brings it back from minimised when it is open.
+    std::function<void(int startView)> showCompactPanel;
     // The button editor is open (it keeps the arrange mode while it is).
     std::function<bool()> editorOpen;
     // Ends the program (the question was asked already).

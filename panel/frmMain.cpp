@@ -98,6 +98,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     };
     installSelfControl();
     installReactions();
+    installCompactPanel();
 }
 
 frmMain::~frmMain()
@@ -105,6 +106,7 @@ frmMain::~frmMain()
     auto& hooks = engine_.panel();
     hooks = {};
     uninstallSelfControl();
+    uninstallCompactPanel();
     session_.panel.unloadPanel = nullptr;
     session_.panel.showPanel = nullptr;
     session_.panel.refreshCheckMarks = nullptr;
@@ -112,7 +114,16 @@ frmMain::~frmMain()
 
 bool frmMain::isOwnWindow(platform::WindowId window) const
 {
-    return window != 0 && window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId());
+    if (window == 0)
+        return false;
+    if (compact_ && window == static_cast<platform::WindowId>(compact_->internalWinId()))
+        return true;
+    return window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId());
+}
+
+bool frmMain::isTargetCandidate(platform::WindowId window) const
+{
+    return window != 0 && !isOwnWindow(window) && desktop_.windowExists(window);
 }
 
 void frmMain::load()
@@ -265,6 +276,7 @@ void frmMain::MakeMatrix()
                     runButtonByName(name, profile.Buttons[b].Caption, field - 1);
     }
     building_ = false;
+    postCompactMessage(frmPanel::MatrixRebuilt);
     finishAutoSwitch();
 }
 
@@ -308,6 +320,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (tray_)
         tray_->hide();
+    closeCompactPanel();  // it stores its place and settings as it closes
     event->accept();
     QApplication::quit();
 }
