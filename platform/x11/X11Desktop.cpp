@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <cstdlib>
 #include <ctime>
+#include <atomic>
+#include <cstdio>
 #include <mutex>
 
 #include "platform/Processes.h"
@@ -39,8 +41,21 @@ std::vector<X11Desktop*>& liveDesktops()
     return list;
 }
 
+// Once the X server is gone there are no keys left to release: end at once, without the
+// exit handlers (this may run inside them, when the toolkit noticed first and exited).
+std::atomic<bool> displayLost{false};
+
+int onDisplayLost(Display*)
+{
+    displayLost = true;
+    std::fprintf(stderr, "tippomatic: the connection to the X server was lost\n");
+    std::_Exit(1);
+}
+
 void releaseAllAtExit()
 {
+    if (displayLost)
+        return;
     for (X11Desktop* desktop : liveDesktops())
         desktop->releaseAll();
 }
@@ -127,7 +142,13 @@ X11Desktop::X11Desktop() : d(std::make_unique<Private>())
     if (QClipboard* cb = clipboard())
         QObject::connect(cb, &QClipboard::dataChanged, d->lifetime.get(), [this] { clipboardChanged(); });
     static std::once_flag once;
-    std::call_once(once, [] { std::atexit(releaseAllAtExit); });
+    std::call_once(once, [] {
+        // The list is made before the exit handler is registered, so it is destroyed
+        // after the handler has run, not before.
+        liveDesktops();
+        XSetIOErrorHandler(onDisplayLost);
+        std::atexit(releaseAllAtExit);
+    });
     ClipboardFetchCounter::instance().install(static_cast<uint32_t>(d->atoms.clipboard), static_cast<uint32_t>(d->atoms.targets));
     liveDesktops().push_back(this);
     noteInputConnection(ConnectionNumber(d->display));
