@@ -64,8 +64,8 @@ void frmMain::installSelfControl()
     actions[PanelAction::RebuildLanguageMenu] = [this] { rebuildLanguageMenu(); };
     actions[PanelAction::Activate] = [this] {
         showNormal();
-        raise();
-        activateWindow();
+        frontWindow()->raise();
+        frontWindow()->activateWindow();
     };
 
     // The release handler; while it runs the menus keep the caller's profile checked.
@@ -83,8 +83,13 @@ void frmMain::installSelfControl()
         }
         const std::optional<QPoint> kept = std::exchange(engine_.control().keptPosition, std::nullopt);
         MakeMatrix();
-        if (kept && !session_.run.Borderless && !session_.run.ArrangeMode)
-            move(screenOrigin(this) + *kept / kTwipsPerPixel);
+        if (kept && !session_.run.ArrangeMode) {
+            const QPoint at = screenOrigin(this) + *kept / kTwipsPerPixel;
+            if (mirror_)
+                mirror_->move(at + frameOffset());
+            else
+                move(at);
+        }
     };
     control.showPanel = [this](std::optional<QPoint> twips) { showPanelAt(twips); };
     control.popupMenu = [this](int mode) { showTrayMenu(mode); };
@@ -140,8 +145,9 @@ void frmMain::uninstallSelfControl()
 std::optional<QPoint> frmMain::positionTwips() const
 {
     const QPoint origin = screenOrigin(this);
-    if (session_.run.Borderless && mirror.position)
-        return (mirror.position() - origin) * kTwipsPerPixel;
+    // In the borderless form: where the panel's frame would stand around the mirror.
+    if (mirror_)
+        return (mirror_->pos() - frameOffset() - origin) * kTwipsPerPixel;
     return (frameGeometry().topLeft() - origin) * kTwipsPerPixel;
 }
 
