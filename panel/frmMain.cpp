@@ -147,7 +147,7 @@ void frmMain::load()
             SwitchBorder();
         const int state = session_.store.settings.StartWindowState;
         if (state == 1)
-            showMinimized();
+            minimizePanel();
         else if (state == 2)
             hideToTray();
     });
@@ -160,6 +160,7 @@ void frmMain::unloadPanel()
     holdTimer_.stop();
     focusReturnTimer_.stop();
     unloadMirror();
+    mirrorShown_ = false;
     hide();
     // What the panel learnt while it was loaded belongs to the store it showed.
     history_ = ForegroundHistory();
@@ -332,7 +333,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::applyTaskbarStyle(int mode)
 {
     // Set (1) or toggle (2) the taskbar button; the window is hidden while its kind changes.
-    const bool wasVisible = isVisible();
+    const bool wasVisible = frontWindow()->isVisible();
     hide();
     const bool tool = windowFlags().testFlag(Qt::Tool);
     const bool wantButton = mode == 1 ? true : tool;

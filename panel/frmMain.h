@@ -19,8 +19,6 @@
 
 class QMenu;
 class QMimeData;
-class QShowEvent;
-class QHideEvent;
 class QMenuBar;
 class QAction;
 
@@ -235,20 +233,20 @@ private:
     EdgeTrigger edgeTrigger_;
 
     // The borderless form (frmMainMirror.cpp): the mirror shows the buttons where the
-    // bordered panel's buttons stand; positions stay those of the panel's frame.
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // bordered panel's buttons stand; positions stay those of the panel's frame. The
+    // panel is not on screen meanwhile: showing and hiding it shows and hides the mirror.
+public:
+    void setVisible(bool visible) override;
 
 private:
     void borderOff(QPoint frameAt, bool fromMakeMatrix);
     void borderOn(bool fromMakeMatrix);
     void loadMirror(QPoint at);
     void unloadMirror();
-    void moveOutOfSight();
     QWidget* frontWindow();  // the mirror in the borderless form, else the panel
     QPoint frameOffset() const;  // from the frame's corner to the client area
     void mirrorStateChanged();
+    void minimizePanel();  // the mirror in the borderless form
     void followPanelState();
     void setFeedback(int button, const QColor& colour);  // on the panel and the mirror
     void reactivate();
@@ -256,6 +254,7 @@ private:
     // Ids of unloaded mirrors still in the foreground history: ours, never a target.
     std::vector<platform::WindowId> retiredMirrors_;
     bool syncingState_ = false;
+    bool mirrorShown_ = false;      // the borderless form is shown (not hidden)
     bool borderSwitching_ = false;  // SwitchBorder's own rebuild runs
     mutable QPoint frameOffset_;
     QString reactivationTitle_;

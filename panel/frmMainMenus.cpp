@@ -258,7 +258,7 @@ void frmMain::showTrayMenu(int mode)
     traySwap_->setVisible(profiles && !session_.run.EndUserMode);
     for (int i = 0; i < traySeparators_.size(); ++i)
         traySeparators_[i]->setVisible(i == 0 ? profiles && !session_.run.EndUserMode : mode == 0 || mode == 4);
-    activateWindow();
+    frontWindow()->activateWindow();  // the mirror in the borderless form
     trayMenu_->popup(QCursor::pos());
 }
 
@@ -324,7 +324,7 @@ void frmMain::onMenu(MenuEntry entry)
     case MenuEntry::WindowEvents: openSettingsWindow(eventWindows.windows); break;
     case MenuEntry::OtherEvents: openSettingsWindow(eventWindows.other); break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
-    case MenuEntry::Minimize: frontWindow()->showMinimized(); break;
+    case MenuEntry::Minimize: minimizePanel(); break;
     case MenuEntry::Open: restorePanel(); break;
     case MenuEntry::Hide: hideToTray(); break;
     case MenuEntry::Quit: quit(); break;
@@ -355,12 +355,11 @@ void frmMain::setMenuBarOn(bool on)
 
 void frmMain::hideToTray()
 {
-    // Without a tray the panel is minimised instead, so it can never get lost. The mirror
-    // follows the panel.
+    // Without a tray the panel is minimised instead, so it can never get lost.
     if (tray_ && tray_->isVisible())
         hide();
     else
-        frontWindow()->showMinimized();
+        minimizePanel();
 }
 
 void frmMain::showFromTray() { restorePanel(); }

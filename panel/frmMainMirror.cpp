@@ -1,7 +1,8 @@
 // The borderless form of the panel: the mirror window shows the buttons where the
-// bordered panel's buttons stand, while the panel itself waits below the screen and
-// keeps doing all the work. The two windows share one state: shown, hidden, minimised
-// or restored, whichever of them was changed.
+// bordered panel's buttons stand, while the panel itself keeps doing all the work out of
+// sight. Out of sight means not on screen at all: window managers keep a part of a
+// window that moves itself off the screen in view. The two windows share one state:
+// shown, hidden, minimised or restored, whichever of them was changed.
 #include "core/RunState.h"
 #include "core/Session.h"
 #include "engine/MacroEngine.h"
@@ -9,11 +10,8 @@
 #include "panel/AutoSwitch.h"
 #include "panel/frmMain.h"
 
-#include <QHideEvent>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace panel {
 
@@ -45,8 +43,23 @@ void frmMain::borderOff(QPoint frameAt, bool fromMakeMatrix)
             menuBar_->hide();
     }
     const QPoint buttonsAt = frameAt + frameOffset();
-    framePlacement_.reset();  // the panel is not to come back on screen
-    moveOutOfSight();
+    framePlacement_.reset();
+    if (QWidget::isVisible()) {
+        // From the bordered form: the mirror takes over being shown, and minimised. The
+        // panel's window goes in the normal state: out of sight, it never changes again
+        // (the toolkit would bring a window that was minimised back on screen).
+        mirrorShown_ = true;
+        if (isMinimized()) {
+            const bool focusReturnDue = focusReturnTimer_.isActive();
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            QWidget::setVisible(false);
+            overrideWindowState(windowState() | Qt::WindowMinimized);
+            if (!focusReturnDue)
+                focusReturnTimer_.stop();  // it never was back
+        } else {
+            QWidget::setVisible(false);
+        }
+    }
     if (fromMakeMatrix) {
         loadMirror(buttonsAt);
         return;
@@ -65,14 +78,34 @@ void frmMain::borderOn(bool fromMakeMatrix)
     const QPoint at = mirror_->pos() - frameOffset();
     move(at.x(), std::max(0, at.y()));
     unloadMirror();
+    // Back on screen in the state the pair had; the window itself learns it only now.
+    if (isMinimized()) {
+        const bool focusReturnDue = focusReturnTimer_.isActive();
+        overrideWindowState(windowState() & ~Qt::WindowMinimized);
+        setWindowState(windowState() | Qt::WindowMinimized);
+        if (!focusReturnDue)
+            focusReturnTimer_.stop();  // it never was back
+    }
+    if (std::exchange(mirrorShown_, false))
+        QWidget::setVisible(true);
     if (!fromMakeMatrix)
         MakeMatrix();
 }
 
-void frmMain::moveOutOfSight()
+void frmMain::setVisible(bool visible)
 {
-    const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
-    move(frameGeometry().left(), screenRect.bottom() + 1);
+    // In the borderless form (between the mirror's rebuilds too) the mirror is shown or
+    // hidden in the panel's place.
+    if (!session_.run.BorderOffRequested || (!mirror_ && !building_)) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    mirrorShown_ = visible;
+    if (mirror_) {
+        QScopedValueRollback guard(syncingState_, true);
+        mirror_->setWindowState(windowState() & Qt::WindowMinimized);
+        mirror_->setVisible(visible);
+    }
 }
 
 QPoint frmMain::frameOffset() const
@@ -107,14 +140,12 @@ void frmMain::loadMirror(QPoint at)
     connect(mirror_, &frmMain2::windowStateChanged, this, &frmMain::mirrorStateChanged);
     mirror_->move(at);
     session_.run.Borderless = true;
-    // The mirror comes in the panel's state: a rebuild of a minimised or hidden panel
+    // The mirror comes in the pair's state: a rebuild of a minimised or hidden panel
     // leaves it so.
-    if (isVisible()) {
+    {
         QScopedValueRollback guard(syncingState_, true);
-        if (isMinimized())
-            mirror_->showMinimized();
-        else
-            mirror_->show();
+        mirror_->setWindowState(windowState() & Qt::WindowMinimized);
+        mirror_->setVisible(mirrorShown_);
     }
     refreshCheckMarks();
 }
@@ -147,7 +178,19 @@ void frmMain::mirrorStateChanged()
     if (syncingState_ || !mirror_ || mirror_->isMinimized() == isMinimized())
         return;
     QScopedValueRollback guard(syncingState_, true);
-    setWindowState(mirror_->isMinimized() ? (windowState() | Qt::WindowMinimized) : (windowState() & ~Qt::WindowMinimized));
+    // Only the panel's own record: its window is out of sight and stays so.
+    overrideWindowState(mirror_->isMinimized() ? (windowState() | Qt::WindowMinimized)
+                                               : (windowState() & ~Qt::WindowMinimized));
+}
+
+void frmMain::minimizePanel()
+{
+    if (!mirror_) {
+        showMinimized();
+        return;
+    }
+    mirrorShown_ = true;
+    mirror_->showMinimized();  // the panel follows
 }
 
 void frmMain::followPanelState()
@@ -157,25 +200,6 @@ void frmMain::followPanelState()
     QScopedValueRollback guard(syncingState_, true);
     mirror_->setWindowState(isMinimized() ? (mirror_->windowState() | Qt::WindowMinimized)
                                           : (mirror_->windowState() & ~Qt::WindowMinimized));
-}
-
-void frmMain::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous() && mirror_ && !mirror_->isVisible()) {
-        QScopedValueRollback guard(syncingState_, true);
-        if (isMinimized())
-            mirror_->showMinimized();
-        else
-            mirror_->show();
-    }
-}
-
-void frmMain::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous() && mirror_)
-        mirror_->hide();
 }
 
 void frmMain::setFeedback(int button, const QColor& colour)

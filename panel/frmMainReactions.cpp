@@ -67,7 +67,7 @@ void frmMain::foregroundChanged()
         reactivationTitle_ = title;
     switch (decision.kind) {
     case AutoSwitchDecision::Kind::Switch:
-        if (autoHidden_ || (isVisible() && isMinimized())) {
+        if (autoHidden_ || (frontWindow()->isVisible() && isMinimized())) {
             // Back on screen without taking the keyboard from the window just brought up.
             setAttribute(Qt::WA_ShowWithoutActivating, true);
             showNormal();

@@ -52,11 +52,11 @@ void frmMain::installSelfControl()
             setMenuBarOn(true);
     };
     actions[PanelAction::LanguageMenu] = [this] {
-        activateWindow();
+        frontWindow()->activateWindow();
         languageMenu_->popup(QCursor::pos());
     };
     actions[PanelAction::UserAppMenu] = [this] {
-        activateWindow();
+        frontWindow()->activateWindow();
         userAppMenu_->popup(QCursor::pos());
     };
     actions[PanelAction::QuickMenu] = [this] { showQuickMenuAllEnabled(); };
@@ -96,7 +96,7 @@ void frmMain::installSelfControl()
     control.hideAfterClick = [this](bool on) { hideAfterClick_ = on; };
     control.switchBorder = [this] { SwitchBorder(); };
     control.panelPosition = [this] { return positionTwips(); };
-    control.panelWindow = [this] { return static_cast<platform::WindowId>(winId()); };
+    control.panelWindow = [this] { return static_cast<platform::WindowId>(frontWindow()->winId()); };
     control.quitNow = [this] { quitNow(); };
 }
 
@@ -183,7 +183,7 @@ void frmMain::showQuickMenuAllEnabled()
     add(core::OwnText(session_, QStringLiteral("Paste file")), QuickFunction::PasteFile, clip);
     menu.addSeparator();
     add(session_.text(32).isEmpty() ? core::OwnText(session_, QStringLiteral("Clear")) : session_.text(32), QuickFunction::Clear, QString());
-    activateWindow();
+    frontWindow()->activateWindow();
     menu.exec(QCursor::pos());
 }
 

@@ -100,12 +100,14 @@ TEST(MirrorPanel, SwitchingPutsTheMirrorOverTheButtonsAndBack)
     panel::frmMain2* mirror = f.borderOff();
     ASSERT_NE(mirror, nullptr);
     EXPECT_EQ(mirror->pos(), f.panel.geometry().topLeft() - f.panel.frameGeometry().topLeft() + before);
-    EXPECT_GT(f.panel.frameGeometry().top(), f.panel.screen()->geometry().bottom());  // out of sight
+    EXPECT_FALSE(f.panel.isVisible());  // out of sight
+    EXPECT_TRUE(mirror->isVisible());
 
     f.session.run.BorderOffRequested = false;
     f.panel.SwitchBorder();
     EXPECT_EQ(f.panel.mirrorWindow(), nullptr);
     EXPECT_FALSE(f.session.run.Borderless);
+    EXPECT_TRUE(f.panel.isVisible());
     EXPECT_EQ(f.panel.frameGeometry().topLeft(), before);
 }
 
