@@ -1,9 +1,12 @@
 // The borderless mirror panel: its labels, clicks and keys handed to the panel, the
 // switch both ways, the rebuild, and the one window state of both windows.
 #include "PanelFixture.h"
+#include "PanelTestSupport.h"
 #include "core/FunctionKeys.h"
 #include "engine/PanelControl.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -228,4 +231,86 @@ TEST(MirrorPanel, AfterASwitchByTheWindowInFrontThatWindowGetsTheKeyboardBack)
     EXPECT_EQ(f.session.run.currentProfile, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.desktop.activations().size() > before; }, 3000));
     EXPECT_EQ(f.desktop.activations().back(), mail);
+}
+
+TEST(MirrorPanel, BorderOffWorksFromTheMenuAndTheCommands)
+{
+    MirrorFixture f;
+    const auto entry = [](QMenu& menu, const char* caption) {
+        for (QAction* action : menu.actions())
+            if (action->text() == QLatin1String(caption))
+                return action;
+        ADD_FAILURE() << "no entry " << caption;
+        return static_cast<QAction*>(nullptr);
+    };
+    panel_testing::whenPopup([&](QMenu& menu) {
+        QAction* borderOff = entry(menu, "Border off");
+        EXPECT_TRUE(borderOff->isEnabled());
+        EXPECT_FALSE(borderOff->isChecked());
+        menu.close();
+        borderOff->trigger();
+    });
+    f.panel.showTrayMenu(0);
+    QTest::qWait(20);
+    ASSERT_NE(f.panel.mirrorWindow(), nullptr);
+    panel_testing::whenPopup([&](QMenu& menu) {
+        EXPECT_TRUE(entry(menu, "Border off")->isChecked());
+        EXPECT_FALSE(entry(menu, "Menu On")->isEnabled());
+        menu.close();
+    });
+    f.panel.showTrayMenu(0);
+    QTest::qWait(20);
+
+    const struct {
+        const char* macro;
+        bool borderless;
+    } steps[] = {
+        {"{/ME.BORDER.SWITCH}", false}, {"{/ME.BORDER.SWITCH}", true}, {"{/ME.BORDER.OFF}", true},
+        {"{/ME.BORDER.ON}", false},     {"{/ME.BORDER.ON}", false},    {"{/ME.BORDER.OFF}", true},
+    };
+    for (const auto& step : steps) {
+        f.engine.run(QString::fromLatin1(step.macro), f.window, QPoint());
+        EXPECT_EQ(f.panel.mirrorWindow() != nullptr, step.borderless) << step.macro;
+        EXPECT_EQ(f.session.run.Borderless, step.borderless) << step.macro;
+        EXPECT_NE(f.panel.isVisible(), step.borderless) << step.macro;
+    }
+}
+
+TEST(MirrorPanel, StartsBorderlessAndMinimisedWhenThePreferencesSaySo)
+{
+    PanelFixture f;
+    f.session.store.settings.SwitchBorderless = 1;
+    f.session.store.settings.StartWindowState = 1;
+    f.panel.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.panel.mirrorWindow() && f.panel.mirrorWindow()->isMinimized(); }, 2000));
+    EXPECT_TRUE(f.panel.isMinimized());
+    EXPECT_TRUE(f.session.run.BorderOffRequested);
+    f.panel.restorePanel();
+    EXPECT_FALSE(f.panel.mirrorWindow()->isMinimized());
+    EXPECT_TRUE(f.panel.mirrorWindow()->isVisible());
+}
+
+TEST(MirrorPanel, TheScreenEdgesHideTheMirrorAndBringItBackAtThePointer)
+{
+    MirrorFixture f;
+    f.desktop.setWallClock(QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
+    auto& s = f.session.store.settings;
+    s.EdgeHideOn = 1;
+    s.EdgeHideEdges[0] = 1;  // top
+    s.EdgeHideFollow = 1;
+    f.panel.load();
+    f.borderOff();
+    f.desktop.movePointerAsUser({500, 300});
+    f.desktop.movePointerAsUser({500, 0});
+    ASSERT_NE(f.panel.mirrorWindow(), nullptr);
+    EXPECT_TRUE(f.panel.mirrorWindow()->isMinimized());  // put away (minimised: no tray here)
+    EXPECT_TRUE(f.panel.isMinimized());
+    f.desktop.advance(1500);
+    f.desktop.movePointerAsUser({500, 1});
+    const panel::frmMain2* mirror = f.panel.mirrorWindow();
+    EXPECT_TRUE(mirror->isVisible());
+    EXPECT_FALSE(mirror->isMinimized());
+    EXPECT_FALSE(f.panel.isVisible());
+    EXPECT_EQ(mirror->frameGeometry().top(), 0);  // centred on the pointer, kept on the screen
+    EXPECT_EQ(mirror->frameGeometry().left() + mirror->frameGeometry().width() / 2, 500);
 }
