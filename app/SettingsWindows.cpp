@@ -66,6 +66,7 @@ SettingsWindows::SettingsWindows(core::Session& session, engine::MacroEngine& en
     profiles.panelAway = [&panel](bool away) { panel.setAway(away); };
     profiles.switchToBordered = [&panel] { return panel.switchToBordered(); };
     profiles.switchBackToBorderless = [&panel] { panel.switchBackToBorderless(); };
+    profiles.compactPanelMessage = [&panel](int message) { panel.postCompactMessage(message); };
     panel.settingsWindows.profileSettings = [&session, &engine, &panel, &profiles] {
         editing::openProfileSettings(session, engine, profiles, &panel);
     };

@@ -125,6 +125,7 @@ int main(int argc, char* argv[])
     ui.hooks.dialogOpen = [&engine](bool open) { engine.state().dialogOpen = open; };
     ui.hooks.panelMenuBlock = [&engine](bool block) { return std::exchange(engine.state().panelMenuBlock, block); };
     panel::frmMain panel(session, desktop, engine);
+    ui.hooks.codeAnchor = [&panel] { return panel.codeDialogAnchor(); };
     // The recorder needs the display's input extension; without it REC only beeps.
     editing::PanelEditor editor(session, engine, panel, true);
     engine.control().actions[engine::PanelAction::ButtonEditor] = [&editor] { editor.openForCommand(); };

@@ -1,5 +1,6 @@
 #include "commands/Commands.h"
 
+#include "commands/BrowserCommands.h"
 #include "commands/Database.h"
 #include "commands/DateCommands.h"
 #include "commands/DiskCommands.h"
@@ -15,6 +16,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerSelfControlCommands(engine);
     registerDatabaseCommands(engine);
     registerDiskCommands(engine);
+    registerBrowserCommands(engine);
 }
 
 }  // namespace commands

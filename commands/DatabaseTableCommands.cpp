@@ -2,6 +2,7 @@
 #include "commands/Database.h"
 
 #include "commands/WindowCommands.h"
+#include "core/ConnectText.h"
 #include "core/FileError.h"
 #include "core/Paths.h"
 #include "core/Session.h"
@@ -160,7 +161,7 @@ void showProperties(RunContext& run)
         QString(),
         QStringLiteral("DB Name ........: ") + source.databaseName,
         QStringLiteral("DB Table .......: ") + source.recordSource,
-        QStringLiteral("DB Connect .(P1): ") + source.connect,
+        QStringLiteral("DB Connect .(P1): ") + core::withoutPasswords(source.connect),
         QStringLiteral("DB Set-Type (P2): ") + recordsetTypeText(source.recordsetType),
         QStringLiteral("DB Engine ..(P3): ") + (source.engineType == 1 ? QStringLiteral("ODBC (1)") : QStringLiteral("Jet (0)")),
         QString(),

@@ -13,6 +13,7 @@
 #include "core/TextCodec.h"
 #include "engine/MacroEngine.h"
 #include "engine/PanelControl.h"
+#include "engine/Params.h"
 #include "engine/TextScrambler.h"
 
 #include <QFileInfo>
@@ -333,6 +334,17 @@ void registerSelfControlPanelCommands(MacroEngine& engine)
         refreshMenus(run.engine);
     });
 
+    // The compact panel: opened on a start view, or brought back when it is open.
+    add("ME.PROF.EXPLORER", [](RunContext& run) {
+        run.skipActivation = true;
+        const int view = engine::wholeInt(engine::lenientNumber(parameterAfter(run, "ME.PROF.EXPLORER")));
+        if (run.engine.control().showCompactPanel)
+            run.engine.control().showCompactPanel(view >= 0 && view <= core::kProfileCount ? view : 0);
+    });
+    add("ME.SURVEY", [](RunContext& run) {
+        if (run.engine.control().showCompactPanel)
+            run.engine.control().showCompactPanel(0);
+    });
     add("ME.PROFSET.RELOAD", [](RunContext& run) { core::ReloadAll(run.engine.session()); });
     add("ME.PROFSET.SWAP", [](RunContext& run) {
         run.skipActivation = true;

@@ -74,6 +74,31 @@ constexpr OwnTextPair kPairs[] = {
     {"Paste doc/rich", "Als Dokument (Rich Text) einfügen"},
     {"Paste file", "Als Datei einfügen"},
 
+    // The compact panel.
+    {".Actions", ".Aktionen"},
+    {".Edit Selected Button", ".Gewählte Taste bearbeiten"},
+    {".Button Survey", ".Tastenübersicht"},
+    {".Viewer", ".Anzeige"},
+    {".Editor (Print)", ".Editor (Druck)"},
+    {".Search", ".Suchen"},
+    {".Cont", ".Weiter"},
+    {".Refresh", ".Auffrischen"},
+    {".ShowTP", ".TP zeigen"},
+    {".Minimize", ".Minimieren"},
+    {".Exit", ".Schließen"},
+    {".Sent Mode", ".Sendeart"},
+    {"Application", "Anwendung"},
+    {"Clipboard", "Zwischenablage"},
+    {"Printer", "Drucker"},
+    {".Settings", ".Einstellungen"},
+    {".Auto Sync", ".Automatisch abgleichen"},
+    {".Auto Minimize", ".Automatisch minimieren"},
+    {".Auto Check Button Names", ".Tastennamen prüfen"},
+    {".Sort by Button Numbers", ".Nach Tastennummern sortieren"},
+    {".Fix on Top", ".Immer im Vordergrund"},
+    {".Help for Profile Explorer", ".Hilfe zum Profil-Explorer"},
+    {"Button number", "Tastennummer"},
+
     // Preferences.
     {"Prefs", "Einstellungen"},
     {"1st Action after Start", "Erste Aktion nach dem Start"},
@@ -299,6 +324,20 @@ constexpr OwnTextPair kPairs[] = {
     {"Name of the last auto-load", "Name beim letzten automatischen Laden"},
     {"Profile file (drop a file on a box)", "Profildatei (eine Datei auf ein Feld ziehen)"},
     {"Select Auto-Click Button (after Start)", "Taste für den automatischen Klick (nach dem Start)"},
+
+    // The record browser.
+    {"Select a Record", "Datensatz wählen"},
+    {"Fields", "Felder"},
+    {"First", "Erstes"},
+    {"Last", "Letztes"},
+    {"Style", "Stil"},
+    {"Size", "Größe"},
+    {"Automatic", "Automatisch"},
+    {"Width", "Breite"},
+    {"Record / Field", "Datensatz / Feld"},
+    {"Max.", "Max."},
+    {"Sel.", "Ausw."},
+    {"Measuring the columns", "Spalten werden gemessen"},
 };
 
 }  // namespace

@@ -30,7 +30,6 @@ struct Listed {
 };
 struct Read {
     std::vector<Value> values;
-    bool ok = false;
     Error error;
 };
 
@@ -65,11 +64,7 @@ bool DataSource::call(int timeoutMs, std::function<Result()> work, Result& resul
             stuck->enqueue([engine = std::move(engine_), table = std::move(table_)] {});
             stuck->abandon();
             engineKey_.clear();
-            count_ = 0;
-            position_ = 0;
-            fieldNames_.clear();
-            current_.clear();
-            currentLoaded_ = false;
+            forgetTable();
             lastError_ = {QStringLiteral("The database driver did not answer within %1 seconds.").arg(timeoutMs / 1000), kTimedOut};
             return false;
         }
@@ -77,7 +72,28 @@ bool DataSource::call(int timeoutMs, std::function<Result()> work, Result& resul
             pumpEvents();
     }
     result = future.get();
+    if (result.error.isError()) {
+        lastError_ = result.error;
+        return false;
+    }
     return true;
+}
+
+void DataSource::forgetTable()
+{
+    count_ = 0;
+    position_ = 0;
+    fieldNames_.clear();
+    current_.clear();
+    currentLoaded_ = false;
+}
+
+bool DataSource::requireTable()
+{
+    if (table_)
+        return true;
+    lastError_ = {QStringLiteral("No table is open."), kNotOpen};
+    return false;
 }
 
 bool DataSource::ensureEngine()
@@ -94,10 +110,6 @@ bool DataSource::ensureEngine()
     };
     if (!call(connectTimeoutMs, std::move(work), connected))
         return false;
-    if (!connected.engine) {
-        lastError_ = connected.error;
-        return false;
-    }
     engine_ = std::move(connected.engine);
     engineKey_ = key;
     return true;
@@ -110,11 +122,7 @@ bool DataSource::refresh()
     if (table_ && worker_)
         worker_->enqueue([table = std::move(table_)] {});
     table_.reset();
-    count_ = 0;
-    position_ = 0;
-    fieldNames_.clear();
-    current_.clear();
-    currentLoaded_ = false;
+    forgetTable();
     if (databaseName.isEmpty() && !namesItsOwnDatabase(connect)) {
         lastError_ = {QStringLiteral("No database is named."), kFileNotFound};
         return false;
@@ -133,10 +141,6 @@ bool DataSource::refresh()
     };
     if (!call(callTimeoutMs, std::move(work), opened))
         return false;
-    if (!opened.table) {
-        lastError_ = opened.error;
-        return false;
-    }
     table_ = std::move(opened.table);
     count_ = opened.count;
     fieldNames_ = opened.fieldNames;
@@ -154,11 +158,7 @@ QStringList DataSource::tableNames()
         l.names = engine->tableNames(l.error);
         return l;
     };
-    if (!call(callTimeoutMs, std::move(work), listed))
-        return {};
-    if (listed.error.isError())
-        lastError_ = listed.error;
-    return listed.names;
+    return call(callTimeoutMs, std::move(work), listed) ? listed.names : QStringList();
 }
 
 bool DataSource::isTextTable() const
@@ -173,10 +173,8 @@ QString DataSource::engineName() const
 
 bool DataSource::setPosition(qint64 pos)
 {
-    if (!table_) {
-        lastError_ = {QStringLiteral("No table is open."), kNotOpen};
+    if (!requireTable())
         return false;
-    }
     if (pos < 0 || pos >= count_) {
         lastError_ = {QStringLiteral("No current record."), kReadFailed};
         return false;
@@ -190,10 +188,8 @@ bool DataSource::setPosition(qint64 pos)
 
 bool DataSource::readRecord(qint64 row, std::vector<Value>& values)
 {
-    if (!table_) {
-        lastError_ = {QStringLiteral("No table is open."), kNotOpen};
+    if (!requireTable())
         return false;
-    }
     if (row < 0 || row >= count_) {
         lastError_ = {QStringLiteral("No current record."), kReadFailed};
         return false;
@@ -201,17 +197,34 @@ bool DataSource::readRecord(qint64 row, std::vector<Value>& values)
     Read read;
     std::function<Read()> work = [table = table_, row] {
         Read r;
-        r.ok = table->read(row, r.values, r.error);
+        table->read(row, r.values, r.error);
         return r;
     };
     if (!call(callTimeoutMs, std::move(work), read))
         return false;
-    if (!read.ok) {
-        lastError_ = read.error;
-        return false;
-    }
     values = std::move(read.values);
     values.resize(fieldNames_.size());
+    return true;
+}
+
+bool DataSource::readRecords(qint64 first, qint64 count, std::vector<std::vector<Value>>& rows)
+{
+    if (!requireTable())
+        return false;
+    struct Range {
+        std::vector<std::vector<Value>> rows;
+        Error error;
+    } range;
+    std::function<Range()> work = [table = table_, first, count] {
+        Range r;
+        table->readRange(first, count, r.rows, r.error);
+        return r;
+    };
+    if (!call(callTimeoutMs, std::move(work), range))
+        return false;
+    rows = std::move(range.rows);
+    for (auto& row : rows)
+        row.resize(fieldNames_.size());
     return true;
 }
 
@@ -227,10 +240,8 @@ bool DataSource::loadCurrent()
 
 bool DataSource::field(int index, Value& value)
 {
-    if (!table_) {
-        lastError_ = {QStringLiteral("No table is open."), kNotOpen};
+    if (!requireTable())
         return false;
-    }
     if (index < 0 || index >= fieldCount()) {
         lastError_ = {QStringLiteral("Item not found in this collection."), 3265};
         return false;
@@ -248,11 +259,7 @@ void DataSource::close()
     table_.reset();
     engine_.reset();
     engineKey_.clear();
-    count_ = 0;
-    position_ = 0;
-    fieldNames_.clear();
-    current_.clear();
-    currentLoaded_ = false;
+    forgetTable();
 }
 
 QString valueText(const Value& value)

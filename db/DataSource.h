@@ -91,6 +91,9 @@ public:
     bool field(int index, Value& value);
     // Any record's values without moving the position (the browser's lines).
     bool readRecord(qint64 row, std::vector<Value>& values);
+    // Records first .. first + count - 1 (as far as there are) in one engine call: for
+    // walks over many records.
+    bool readRecords(qint64 first, qint64 count, std::vector<std::vector<Value>>& rows);
     // Closes table and database.
     void close();
     const Error& lastError() const { return lastError_; }
@@ -99,7 +102,12 @@ public:
 
 private:
     bool ensureEngine();
+    void forgetTable();
+    // False, with the error set, when no table is open.
+    bool requireTable();
     bool loadCurrent();
+    // Runs `work` on the worker; false with lastError set when it timed out or the
+    // result carries an error.
     template <typename Result>
     bool call(int timeoutMs, std::function<Result()> work, Result& result);
 

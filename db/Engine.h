@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,17 @@ public:
     virtual QStringList fieldNames() const = 0;
     // The values of record `row` (0 .. count - 1), one per field.
     virtual bool read(qint64 row, std::vector<Value>& values, Error& error) = 0;
+    // Records first .. first + count - 1 (as far as there are), in one go.
+    virtual bool readRange(qint64 first, qint64 count, std::vector<std::vector<Value>>& rows, Error& error)
+    {
+        rows.clear();
+        for (qint64 row = first; row < std::min(first + count, this->count()); ++row) {
+            rows.emplace_back();
+            if (!read(row, rows.back(), error))
+                return false;
+        }
+        return true;
+    }
 };
 
 // One connected database.

@@ -152,6 +152,33 @@ public:
         return false;
     }
 
+    // Dense row ids and views walk one query; the others read record by record.
+    bool readRange(qint64 first, qint64 count, std::vector<std::vector<Value>>& rows, Error& error) override
+    {
+        if (mode_ != Mode::DenseRowid && mode_ != Mode::Cursor)
+            return Table::readRange(first, count, rows, error);
+        rows.clear();
+        QSqlQuery query(engine_->database());
+        query.setForwardOnly(true);
+        const bool prepared = mode_ == Mode::DenseRowid
+                                  ? query.prepare(QStringLiteral("SELECT * FROM ") + quoted_ + QStringLiteral(" WHERE rowid >= ? AND rowid < ? ORDER BY rowid"))
+                                  : query.prepare(QStringLiteral("SELECT * FROM ") + quoted_ + QStringLiteral(" LIMIT ? OFFSET ?"));
+        if (!prepared)
+            return failed(query, error);
+        if (mode_ == Mode::DenseRowid) {
+            query.bindValue(0, firstRowid_ + first);
+            query.bindValue(1, firstRowid_ + first + count);
+        } else {
+            query.bindValue(0, count);
+            query.bindValue(1, first);
+        }
+        if (!query.exec())
+            return failed(query, error);
+        while (query.next())
+            rows.push_back(valuesOf(query));
+        return true;
+    }
+
 private:
     enum class Mode { Materialized, DenseRowid, RowidList, Cursor };
 

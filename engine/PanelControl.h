@@ -90,10 +90,15 @@ struct PanelControl {
     // The panel's top-left in twips (x left, y top): the mirror's in the borderless form.
     std::function<std::optional<QPoint>()> panelPosition;
     std::function<platform::WindowId()> panelWindow;
+    // Opens the compact panel on a start view (0 the current profile, 1..10 a profile),
+    // or brings it back from minimised when it is open.
+    std::function<void(int startView)> showCompactPanel;
     // The button editor is open (it keeps the arrange mode while it is).
     std::function<bool()> editorOpen;
     // Ends the program (the question was asked already).
     std::function<void()> quitNow;
+    // Shows a text in the panel's caption bar until the caption next changes.
+    std::function<void(const QString& caption)> setCaption;
 
     bool provides(PanelAction action) const { return static_cast<bool>(actions.value(action)); }
     // Carries the action out; false when no one provides it.

@@ -1,5 +1,6 @@
 #include "engine/ScriptedRunUi.h"
 
+#include "core/ConnectText.h"
 #include "db/Database.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ int ScriptedRunUi::chooseFromList(const QString& caption, const QStringList& ent
 void ScriptedRunUi::browseRecords(db::Database& database)
 {
     const db::DataSource& source = database.source;
-    shown_.append({QStringLiteral("browser"), source.databaseName + QStringLiteral("  ") + source.recordSource + QStringLiteral("  ") + source.connect, {}});
+    shown_.append({QStringLiteral("browser"), source.databaseName + QStringLiteral("  ") + source.recordSource + QStringLiteral("  ") + core::withoutPasswords(source.connect), {}});
     const QString answer = nextAnswer();
     const QStringList parts = answer.split(QLatin1Char(','));
     bool recordOk = false;

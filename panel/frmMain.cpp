@@ -102,6 +102,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     };
     installSelfControl();
     installReactions();
+    installCompactPanel();
 }
 
 frmMain::~frmMain()
@@ -110,6 +111,7 @@ frmMain::~frmMain()
     auto& hooks = engine_.panel();
     hooks = {};
     uninstallSelfControl();
+    uninstallCompactPanel();
     session_.panel.unloadPanel = nullptr;
     session_.panel.showPanel = nullptr;
     session_.panel.refreshCheckMarks = nullptr;
@@ -121,9 +123,16 @@ bool frmMain::isOwnWindow(platform::WindowId window) const
         return false;
     if (window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId()))
         return true;
+    if (compact_ && window == static_cast<platform::WindowId>(compact_->internalWinId()))
+        return true;
     if (mirror_ && window == static_cast<platform::WindowId>(mirror_->internalWinId()))
         return true;
     return std::find(retiredMirrors_.begin(), retiredMirrors_.end(), window) != retiredMirrors_.end();
+}
+
+bool frmMain::isTargetCandidate(platform::WindowId window) const
+{
+    return window != 0 && !isOwnWindow(window) && desktop_.windowExists(window);
 }
 
 void frmMain::load()
@@ -282,6 +291,7 @@ void frmMain::MakeMatrix()
                     runButtonByName(name, profile.Buttons[b].Caption, field - 1);
     }
     building_ = false;
+    postCompactMessage(frmPanel::MatrixRebuilt);
     finishAutoSwitch();
 }
 
@@ -326,6 +336,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (tray_)
         tray_->hide();
+    closeCompactPanel();  // it stores its place and settings as it closes
     event->accept();
     QApplication::quit();
 }

@@ -6,6 +6,7 @@
 #include "panel/ForegroundHistory.h"
 #include "panel/PanelMenus.h"
 #include "panel/frmMain2.h"
+#include "panel/frmPanel.h"
 #include "platform/Desktop.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@ class QAction;
 
 namespace core {
 struct Session;
+struct FileError;
 }
 namespace engine {
 class MacroEngine;
@@ -47,6 +49,9 @@ public:
     bool runButtonByName(const QString& profileName, const QString& caption, int mouseButton);
     void switchProfile(int profile);
     bool isOwnWindow(platform::WindowId window) const;
+    // A recent window a click may type into: not ours, and still there (a dialog of
+    // ours, such as the compact panel's search question, is gone by the time it is asked).
+    bool isTargetCandidate(platform::WindowId window) const;
     void hideToTray();
     void showFromTray();
     // Shows the panel in the normal state (optionally at a position) and gives the focus
@@ -231,6 +236,39 @@ private:
     std::unique_ptr<platform::Watch> pointerWatch_;
     std::unique_ptr<platform::InputWatch> clickWatch_;
     EdgeTrigger edgeTrigger_;
+
+    // The compact panel (frmMainCompact.cpp): opening and closing it, its messages, and
+    // the requests it leaves, carried out once the click that made them is over.
+public:
+    // Opens it on a start view (0 the current profile, 1..10 a profile), or brings it
+    // back when it is open; modal waits until it is closed.
+    void openCompactPanel(int startView = 0, bool modal = false);
+    // True when it was open. For a reload it keeps its place and settings unsaved.
+    bool closeCompactPanel(bool forReload = false);
+    frmPanel* compactPanel() const { return compact_; }
+    // The corner the code dialog opens from: the compact panel's while it is open, else
+    // the mirror's in the borderless form, else the panel's unless it is minimised.
+    std::optional<QPoint> codeDialogAnchor() const;
+    // 1 close, 2 matrix rebuilt, 3 profiles changed; delivered once the current event is
+    // over, the most important of those that came meanwhile.
+    void postCompactMessage(int message);
+    // The text printing of the printer mode; unset, that mode says it is not available.
+    std::function<bool(const QString& text, core::FileError* error)> printText;
+
+signals:
+    void compactPanelMessage(int message);
+
+private:
+    void installCompactPanel();
+    void uninstallCompactPanel();
+    void toggleCompactPanel();
+    void carryOutPanelRequest();
+    void runRequestedButton(const compact::PanelRequest& request);
+    QPointer<frmPanel> compact_;
+    CompactPanelHost compactHost_;
+    QTimer requestTimer_;
+    compact::PanelRequest request_;
+    int pendingMessage_ = 0;
 
     // The borderless form (frmMainMirror.cpp): the mirror shows the buttons where the
     // bordered panel's buttons stand; positions stay those of the panel's frame. The

@@ -107,7 +107,7 @@ void frmMain::clickButton(int button, int mouseButton, Qt::KeyboardModifiers mod
         return;
     }
     const QPoint clickTwips = QCursor::pos() * kTwipsPerPixel;
-    const platform::WindowId target = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
+    const platform::WindowId target = history_.target([this](platform::WindowId w) { return !isTargetCandidate(w); });
     const QString macro = session_.store.profiles[session_.run.currentProfile].Buttons[button].field(mouseButton + 1);
     if (macro.isEmpty() || (modifiers & Qt::ControlModifier)) {
         openEditor();  // an empty button, or Ctrl: edit it

@@ -215,8 +215,8 @@ void frmMain::refreshCheckMarks()
     set(MenuEntry::MenuOn, menuBarOn_, !session_.run.Borderless);
     set(MenuEntry::Minimize, std::nullopt, !isMinimized());
     set(MenuEntry::Open, std::nullopt, isMinimized());
+    set(MenuEntry::ButtonExplorer, compact_ != nullptr, true);
     // Windows that are not built yet stay in the menus, disabled.
-    set(MenuEntry::ButtonExplorer, std::nullopt, false);
     set(MenuEntry::FKeys, std::nullopt, static_cast<bool>(settingsWindows.fkeys));
     set(MenuEntry::Preferences, std::nullopt, static_cast<bool>(settingsWindows.preferences));
     set(MenuEntry::EditProfile, std::nullopt, static_cast<bool>(settingsWindows.profileSettings));
@@ -328,6 +328,7 @@ void frmMain::onMenu(MenuEntry entry)
     case MenuEntry::Open: restorePanel(); break;
     case MenuEntry::Hide: hideToTray(); break;
     case MenuEntry::Quit: quit(); break;
+    case MenuEntry::ButtonExplorer: toggleCompactPanel(); break;
     default: break;  // windows that are not built yet
     }
     refreshCheckMarks();
@@ -386,7 +387,7 @@ void frmMain::restorePanel(std::optional<QPoint> position)
 
 void frmMain::ActLastWin()
 {
-    const platform::WindowId window = history_.target([this](platform::WindowId w) { return isOwnWindow(w); });
+    const platform::WindowId window = history_.target([this](platform::WindowId w) { return !isTargetCandidate(w); });
     if (window && !engine_.state().activationOff)
         desktop_.ForceFore(window);
 }
@@ -430,7 +431,8 @@ void frmMain::shortcutOperation(int number, int argument)
         else
             openSettingsWindow(settingsWindows.preferences);  // as its menu entry
         break;
-    default: break;  // the compact panel comes with its window
+    case 121: openCompactPanel(); break;
+    default: break;
     }
 }
 

@@ -98,6 +98,7 @@ void frmMain::installSelfControl()
     control.panelPosition = [this] { return positionTwips(); };
     control.panelWindow = [this] { return static_cast<platform::WindowId>(frontWindow()->winId()); };
     control.quitNow = [this] { quitNow(); };
+    control.setCaption = [this](const QString& caption) { setCaption(caption); };
 }
 
 void frmMain::finishAutoSwitch()
@@ -140,6 +141,7 @@ void frmMain::uninstallSelfControl()
     control.panelPosition = nullptr;
     control.panelWindow = nullptr;
     control.quitNow = nullptr;
+    control.setCaption = nullptr;
 }
 
 std::optional<QPoint> frmMain::positionTwips() const

@@ -2,6 +2,7 @@
 
 #include "panel/dialogs/frmASCASK.h"
 #include "panel/dialogs/frmCombo.h"
+#include "panel/dialogs/frmDBSelect.h"
 #include "panel/dialogs/frmDateInp.h"
 #include "panel/dialogs/frmInput.h"
 #include "panel/dialogs/frmSingleStep.h"
@@ -71,9 +72,13 @@ QString QtRunUi::inputText(const QString& caption, const QString& preset, bool p
     return dialog.inputResult();
 }
 
-void QtRunUi::browseRecords(db::Database&)
+void QtRunUi::browseRecords(db::Database& database)
 {
-    // The record browser window comes with the database family.
+    frmDBSelect browser(session_, database);
+    const bool blockBefore = hooks.panelMenuBlock ? hooks.panelMenuBlock(true) : false;
+    runModal(browser);
+    if (hooks.panelMenuBlock)
+        hooks.panelMenuBlock(blockBefore);
 }
 
 int QtRunUi::chooseFromList(const QString& caption, const QStringList& entries, int selected)

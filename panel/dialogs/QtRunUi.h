@@ -30,7 +30,8 @@ public:
         // Corner the code dialog is placed from (compact, mirror or main panel);
         // none: the screen's corner.
         std::function<std::optional<QPoint>()> codeAnchor;
-        // true when the input, list or code dialog opens, false when it closes.
+        // true when a run's modal dialog (input, list, code, variable, date input, record
+        // browser) opens, false when it closes.
         std::function<void(bool open)> dialogOpen;
         // The stop window's button.
         std::function<void()> stopRequested;
@@ -40,8 +41,9 @@ public:
         std::function<bool()> singleStepOn;
         // A refused key in the code or variable dialog; unset: QApplication::beep.
         std::function<void()> beep;
-        // Sets the panel-menu block (true while the viewer is open) and returns the value
-        // it had, which is put back when the viewer closes. Unset: no block.
+        // Sets the panel-menu block (true while the viewer, the date input form or the record
+        // browser is open) and returns the value it had, which is put back when that window
+        // closes. Unset: no block.
         std::function<bool(bool block)> panelMenuBlock;
     };
 

@@ -483,7 +483,6 @@ TEST(SelfControl, AddOnsStartWithTheirParameters)
 TEST(SelfControl, EveryMeNameIsBuiltButTheLaterWindows)
 {
     const QSet<QString> later{
-        QStringLiteral("ME.PROF.EXPLORER"), QStringLiteral("ME.SURVEY"),
         QStringLiteral("ME.POP.CD"),
     };
     SelfRun f;
@@ -525,4 +524,26 @@ TEST(SelfControl, FunctionKeyCommands)
     EXPECT_EQ(windowOpened, 1);
     f.run(QStringLiteral("{/ME.FKEYS.TEMP-OFF}"));
     EXPECT_FALSE(core::functionKeys(f.session).TempOff);
+}
+
+TEST(SelfControl, CompactPanelCommandsPassTheStartView)
+{
+    const struct {
+        const char* macro;
+        int view;
+    } cases[] = {
+        {"{/ME.SURVEY}", 0},
+        {"{/ME.PROF.EXPLORER}", 0},
+        {"{/ME.PROF.EXPLORER 4}", 4},
+        {"{/ME.PROF.EXPLORER 10}", 10},
+        {"{/ME.PROF.EXPLORER 11}", 0},
+        {"{/ME.PROF.EXPLORER x}", 0},
+    };
+    for (const auto& c : cases) {
+        SelfRun f;
+        QList<int> views;
+        f.engine.control().showCompactPanel = [&views](int view) { views << view; };
+        f.run(QString::fromUtf8(c.macro));
+        EXPECT_EQ(views, QList<int>{c.view}) << c.macro;
+    }
 }

@@ -18,7 +18,8 @@ term=$(e2e_start_xterm term)
 home=$WORK/home
 e2e_make_home "$home" \
   Db "{/DB.OPEN $data/people.db,people}{/DB.REC.SET 3}{/DB.FIELD.SET 2}{/DB.FIELD.SEND}" "" \
-  Csv "{/DB.OPEN $data/prices.csv}{/DB.REC.SET 1}{/DB.FIELD.SEND}={/DB.FIELD.INC}{/DB.FIELD.SEND}" ""
+  Csv "{/DB.OPEN $data/prices.csv}{/DB.REC.SET 1}{/DB.FIELD.SEND}={/DB.FIELD.INC}{/DB.FIELD.SEND}" "" \
+  Pick "{/DB.OPEN $data/people.db,people}{/DB.REC.SELECT}{/DB.FIELD.SEND}" ""
 TIPPOMATIC_HOME=$home e2e_spawn vista "$TIPPOMATIC_VISTA"
 panel=$(e2e_wait_panel) || e2e_fail "the panel did not appear"
 sleep 1
@@ -27,4 +28,11 @@ e2e_click_button "$panel" "$term" 0
 e2e_wait_text "$WORK/term.txt" "Austin (TX) +1" || e2e_fail "the SQLite field did not arrive"
 e2e_click_button "$panel" "$term" 1
 e2e_wait_text "$WORK/term.txt" "Austin (TX) +1Pen; blue=1,25" || e2e_fail "the CSV fields did not arrive"
+
+# The record browser: the second record's first field, picked with the keys.
+e2e_click_button "$panel" "$term" 2
+browser=$(e2e_wait_window ".*people[.]db  people  SQLite  [*].*" 10) || e2e_fail "the record browser did not open"
+sleep 0.5
+xdotool windowactivate --sync "$browser" key Down Right Return
+e2e_wait_text "$WORK/term.txt" "Austin (TX) +1Pen; blue=1,25Bob Jones" || e2e_fail "the record chosen in the browser was not typed"
 echo "e2e database: OK"

@@ -18,7 +18,9 @@
 #include "events/ui/frmWinResponse.h"
 #include "events/TimerFile.h"
 #include "core/HelpText.h"
+#include "db/Database.h"
 #include "panel/AboutWindow.h"
+#include "panel/dialogs/frmDBSelect.h"
 #include "panel/frmMain.h"
 #include "support/SimRun.h"
 
@@ -216,4 +218,9 @@ TEST(GermanTexts, TheOtherWindowsShowNoEnglishLeftovers)
 
     panel::AboutWindow about(f.session, {});
     check(about);
+
+    db::Database database;
+    database.source.connect = QStringLiteral("Text");  // the title shows it as it stands
+    panel::frmDBSelect browser(f.session, database);
+    check(browser);
 }
