@@ -3,6 +3,7 @@
 #include "core/FunctionKeys.h"
 #include "panel/frmMain.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -84,6 +85,12 @@ void frmMain2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     raise();  // topmost again, where it is
+}
+
+void frmMain2::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
 }
 
 void frmMain2::changeEvent(QEvent* event)

@@ -30,11 +30,14 @@ signals:
     void keyPressed(int virtualKey, Qt::KeyboardModifiers modifiers);
     // Minimised, restored or maximised, by whoever did it.
     void windowStateChanged();
+    // The window manager was asked to close it (the panel decides what closing means).
+    void closeRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     ButtonGrid* grid_;

@@ -111,7 +111,7 @@ void frmMain::setVisible(bool visible)
 QPoint frmMain::frameOffset() const
 {
     // Known once the window manager has framed the panel; kept from then on, as the
-    // panel spends the borderless form below the screen.
+    // panel spends the borderless form out of sight.
     const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
     if (!offset.isNull())
         frameOffset_ = offset;
@@ -138,6 +138,7 @@ void frmMain::loadMirror(QPoint at)
         [this](int key, Qt::KeyboardModifiers modifiers) { runFunctionKey(key, modifierSetOf(modifiers)); },
         Qt::QueuedConnection);
     connect(mirror_, &frmMain2::windowStateChanged, this, &frmMain::mirrorStateChanged);
+    connect(mirror_, &frmMain2::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
     mirror_->move(at);
     session_.run.Borderless = true;
     // The mirror comes in the pair's state: a rebuild of a minimised or hidden panel

@@ -314,3 +314,18 @@ TEST(MirrorPanel, TheScreenEdgesHideTheMirrorAndBringItBackAtThePointer)
     EXPECT_EQ(mirror->frameGeometry().top(), 0);  // centred on the pointer, kept on the screen
     EXPECT_EQ(mirror->frameGeometry().left() + mirror->frameGeometry().width() / 2, 500);
 }
+
+TEST(MirrorPanel, ClosingTheMirrorIsClosingThePanel)
+{
+    MirrorFixture f;
+    f.session.store.settings.CloseHides = 1;
+    f.borderOff();
+    f.panel.mirrorWindow()->close();
+    QCoreApplication::processEvents();
+    // Put away with the panel, as its close box would (minimised: no tray here).
+    ASSERT_NE(f.panel.mirrorWindow(), nullptr);
+    EXPECT_TRUE(f.panel.mirrorWindow()->isMinimized());
+    EXPECT_TRUE(f.panel.isMinimized());
+    f.panel.restorePanel();
+    EXPECT_FALSE(f.panel.mirrorWindow()->isMinimized());
+}
