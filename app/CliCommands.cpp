@@ -79,6 +79,14 @@ QString usageText()
         "           classic sender never uses the clipboard. In SENDSYNTAX ~ is Enter and\n"
         "           + ^ % hold Shift, Ctrl, Alt (a macro on a button types ~ + ^ % as they\n"
         "           are); nothing is typed when the asked window is not there\n"
+        "  dde send [--topic TOPIC] [--item ITEM] [--hold SECONDS] TEXT\n"
+        "           offer TEXT on the DDE link (the user's session bus) as a panel's send\n"
+        "           box does: under TOPIC (default TP_DDE; \"App|Topic\" names another\n"
+        "           program's topic) as ITEM (default DDE_Send), taken back after SECONDS\n"
+        "           (default 4), then end; a panel whose receiver follows that topic and\n"
+        "           item runs it\n"
+        "  dde names  the topics offered on the DDE link now, one \"app|topic\" a line\n"
+        "           (in lower case: the names are compared without regard to case)\n"
         "\n"
         "Options:\n"
         "  --home DIR      the home folder (default: $TIPPOMATIC_HOME, else the standard one)\n"
@@ -90,7 +98,7 @@ QString usageText()
         "Exit status: 0 success; 1 a data file could not be read or written, check\n"
         "found problems (each on one line on stderr), or send could not find or\n"
         "activate the window or met a malformed text (what came before the fault stays\n"
-        "typed); 2 wrong usage.\n");
+        "typed), or dde could not reach the session bus; 2 wrong usage.\n");
 }
 
 int dump(const Options& options)

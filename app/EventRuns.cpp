@@ -23,9 +23,10 @@ EventRuns::EventRuns(engine::MacroEngine& engine, platform::Desktop& desktop) : 
     QObject::connect(&retry_, &QTimer::timeout, &guard_, [this] { runPending(); });
 }
 
-void EventRuns::queue(Source source, int memory, const QString& profile, const QString& caption)
+void EventRuns::queue(Source source, int memory, const QString& profile, const QString& caption,
+                      std::function<void()> done)
 {
-    pending_.push_back({source, memory, profile, caption});
+    pending_.push_back({source, memory, profile, caption, std::move(done)});
     // Not inside the delivery of the event that fired it: a run waits and processes events.
     QTimer::singleShot(0, &guard_, [this] { runPending(); });
 }
@@ -52,7 +53,10 @@ void EventRuns::runPending()
         pending_.pop_front();
         commands::callButtonByName(engine_, current_->profile, current_->caption, 0, desktop_.foregroundWindow(),
                                    commands::CallFrom::Program);
+        const std::function<void()> done = std::move(current_->done);
         current_.reset();
+        if (done)
+            done();
         if (afterRun)
             afterRun();
     }

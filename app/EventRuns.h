@@ -20,13 +20,15 @@ namespace app {
 
 class EventRuns {
 public:
-    enum class Source { Keys, Windows, Other, Timer };
+    enum class Source { Keys, Windows, Other, Timer, Dde };
 
     EventRuns(engine::MacroEngine& engine, platform::Desktop& desktop);
 
     // Runs the button (by profile name and caption, as a left click) into the window that
-    // has the focus, once the event loop is free and no other run is going.
-    void queue(Source source, int memory, const QString& profile, const QString& caption);
+    // has the focus, once the event loop is free and no other run is going; `done` is
+    // called when that run has ended.
+    void queue(Source source, int memory, const QString& profile, const QString& caption,
+               std::function<void()> done = {});
     bool busy(Source source, int memory) const;
     // After each run.
     std::function<void()> afterRun;
@@ -37,6 +39,7 @@ private:
         int memory;
         QString profile;
         QString caption;
+        std::function<void()> done;
     };
     void runPending();
 

@@ -13,6 +13,8 @@
 #include "engine/PanelControl.h"
 #include "panel/frmMain.h"
 
+#include <QApplication>
+
 namespace app {
 
 struct SettingsWindows::Hosts {
@@ -28,7 +30,7 @@ const engine::PanelAction kCommandWindows[] = {
     engine::PanelAction::Preferences,   engine::PanelAction::PreferencesOnly, engine::PanelAction::ProfileSettings,
     engine::PanelAction::ProfileCenter, engine::PanelAction::ProfileCopy,     engine::PanelAction::AutoLoadPaths,
     engine::PanelAction::AutoClickButton, engine::PanelAction::ColourChooser, engine::PanelAction::ProfileImport,
-    engine::PanelAction::PictureChooser, engine::PanelAction::FileChooser,
+    engine::PanelAction::PictureChooser, engine::PanelAction::FileChooser,   engine::PanelAction::DdeSettings,
 };
 
 // A profile file into the current profile, after the overwrite question.
@@ -55,6 +57,13 @@ SettingsWindows::SettingsWindows(core::Session& session, engine::MacroEngine& en
     editing::PreferencesHost& prefs = hosts_->preferences;
     prefs.MakeMatrix = [&panel] { panel.MakeMatrix(); };
     prefs.refreshMenus = [&panel] { panel.refreshCheckMarks(); };
+    // From the preferences it opens beside them; as a numbered control, beside the panel.
+    prefs.openDdeSettings = [&session, &engine, &panel] {
+        QWidget* opener = QApplication::activeModalWidget();
+        if (!opener)
+            opener = &panel;
+        editing::openDdeSettings(session, engine, opener, opener->frameGeometry().topLeft());
+    };
     panel.settingsWindows.preferences = [&session, &engine, &panel, &prefs] {
         editing::openPreferences(session, engine, prefs, &panel);
     };
@@ -96,9 +105,12 @@ SettingsWindows::SettingsWindows(core::Session& session, engine::MacroEngine& en
     actions[engine::PanelAction::FileChooser] = [&session, &panel] {
         editing::openFileChooser(session, editing::ChooserMode::AnyFile, &panel);
     };
+    actions[engine::PanelAction::DdeSettings] = prefs.openDdeSettings;
     panel.settingsWindows.fkeys = [&session, &engine, &panel] { events::openFunctionKeys(session, engine, &panel); };
     actions[engine::PanelAction::FunctionKeys] = panel.settingsWindows.fkeys;
 }
+
+editing::PreferencesHost& SettingsWindows::preferencesHost() { return hosts_->preferences; }
 
 SettingsWindows::~SettingsWindows()
 {

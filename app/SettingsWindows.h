@@ -1,6 +1,6 @@
 #pragma once
 // Connects the panel's menu entries for the settings windows (preferences, profile
-// settings, profile center) to those windows.
+// settings, profile center, DDE settings) to those windows.
 #include <memory>
 
 namespace core {
@@ -12,6 +12,9 @@ class MacroEngine;
 namespace panel {
 class frmMain;
 }
+namespace editing {
+struct PreferencesHost;
+}
 
 namespace app {
 
@@ -19,6 +22,9 @@ class SettingsWindows {
 public:
     SettingsWindows(core::Session& session, engine::MacroEngine& engine, panel::frmMain& panel);
     ~SettingsWindows();
+
+    // For the wiring made later (the DDE receiver's switch).
+    editing::PreferencesHost& preferencesHost();
 
 private:
     struct Hosts;

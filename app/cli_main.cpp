@@ -1,5 +1,6 @@
 // tippomatic-cli: inspect and convert the data files without the GUI.
 #include "app/CliCommands.h"
+#include "app/CliDde.h"
 #include "app/CliProfile.h"
 #include "app/CliRun.h"
 #include "app/CliSend.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
         return cli::exportProfile(args);
     if (command == QLatin1String("import"))
         return cli::importProfile(args);
+    if (command == QLatin1String("dde"))
+        return cli::dde(args);
     cli::Options options;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();

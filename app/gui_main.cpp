@@ -1,5 +1,6 @@
 // The GUI program: start-up, then the panel. Both builds share this file; they differ
 // in the key sender they link.
+#include "app/DdeWiring.h"
 #include "app/EventWindows.h"
 #include "app/EventWiring.h"
 #include "app/SettingsWindows.h"
@@ -12,6 +13,7 @@
 #include "core/Session.h"
 #include "core/Startup.h"
 #include "editing/PanelEditor.h"
+#include "editing/preferences/Preferences.h"
 #include "engine/KeySender.h"
 #include "engine/MacroEngine.h"
 #include "engine/PanelControl.h"
@@ -140,8 +142,14 @@ int main(int argc, char* argv[])
     std::unique_ptr<app::EventWiring> eventWiring;
     std::unique_ptr<app::TimerWiring> timerWiring;
     std::unique_ptr<app::EventWindows> eventWindows;
+    std::unique_ptr<app::DdeWiring> ddeWiring;
     QTimer::singleShot(0, &app, [&] {
         eventRuns = std::make_unique<app::EventRuns>(engine, desktop);
+        ddeWiring = std::make_unique<app::DdeWiring>(session, engine, *eventRuns);
+        settingsWindows.preferencesHost().ddeReceiverTimer = [&ddeWiring](bool on) {
+            if (ddeWiring)
+                ddeWiring->setReceiving(on);
+        };
         eventWiring = std::make_unique<app::EventWiring>(session, engine, desktop, *eventRuns,
                                                          [&panel] { return QStringList{panel.windowTitle()}; });
         timerWiring = std::make_unique<app::TimerWiring>(session, engine, desktop, *eventRuns);

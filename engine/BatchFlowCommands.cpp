@@ -159,6 +159,9 @@ void registerBatchFlowCommands(MacroEngine& engine)
         const qsizetype end = run.restText.indexOf(endMarker);
         run.engine.state().outgoingDde = run.restText.mid(close + 1, end - close - 1);
         run.engine.activationStep(run);
+        // Offered once the macro's window is in front again, where a receiver types.
+        if (run.engine.panel().ddeSend)
+            run.engine.panel().ddeSend(run.engine.state().outgoingDde);
         run.restText = QLatin1Char('}') + run.restText.mid(end + endMarker.size());
     });
 }

@@ -195,6 +195,8 @@ public:
         // foreign pair. Without them the desktop's stacking order stands in.
         std::function<std::array<platform::WindowId, 10>()> recentWindows;
         std::function<std::array<platform::WindowId, 2>()> foreignPair;
+        // The outgoing DDE box got a new text: offer it on the link (and clear it later).
+        std::function<void(const QString&)> ddeSend;
     };
 
     MacroEngine(core::Session& session, platform::Desktop& desktop, RunUi& ui, SenderKind sender);

@@ -55,4 +55,8 @@ bool openAutoLoadPaths(core::Session& session, engine::MacroEngine& engine, Pref
 // top-left corner). True when it stored a different profile or button.
 bool openAutoClickButton(core::Session& session, engine::MacroEngine& engine, QWidget* parent, QPoint anchor);
 
+// Opens the DDE settings modally below and right of `anchor` (the preferences window's
+// top-left corner). True when the names were stored with OK.
+bool openDdeSettings(core::Session& session, engine::MacroEngine& engine, QWidget* parent, QPoint anchor);
+
 }  // namespace editing
