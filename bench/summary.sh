@@ -19,6 +19,7 @@ run() {  # run NAME COMMAND...: the whole output into $out/NAME.txt
 }
 run typing env BENCH_PARTS="ascii x11" bench/typing.sh
 run panel bench/panel.sh
+run mirror bench/mirror.sh
 run keyevents bench/keyevents.sh
 run events bench/events.sh
 run editor ./build/bench/bench_editor
@@ -40,6 +41,8 @@ row "start-up until the panel is shown" "$(pick panel '^start-up until' 's/.*\(m
 row "  the floor: an empty Qt window" "$(pick panel 'the floor' 's/.*\(ms\): ([0-9.]+) median.*/\1 ms/')" ""
 row "idle CPU, panel alone" "$(pick panel '^idle for' 's/^idle for [0-9]+ s: ([0-9.]+) %.*/\1 % of a core/')" ""
 row "resident memory, full configuration" "$(pick panel 'resident memory' 's/.*resident memory (.*)/\1/')" ""
+row "border off: the mirror shown" "$(pick mirror '^border off' 's/.*median ([0-9.]+ ms).*/\1/')" "<= 100 ms"
+row "border on: the panel back" "$(pick mirror '^border on' 's/.*median ([0-9.]+ ms).*/\1/')" "<= 100 ms"
 row "click to first key (50 ms pause included)" "$(pick panel '^click to first key' 's/.*median ([0-9.]+ ms).*/\1/')" "<= 58 ms"
 row "ForceFore until active" "$(pick typing '^ForceFore' 's/.*median ([0-9.]+ ms).*/\1/')" "<= 2 ms"
 row "idle CPU, all events armed" "$(pick events '^idle' 's/.*\(([0-9.]+) % of one core\).*/\1 % of a core/')" ""

@@ -108,6 +108,10 @@ void ButtonGrid::paintButton(QPainter& painter, int b) const
         const QRect target(r.left() + (r.width() - size.width()) / 2, r.bottom() - size.height() + 1, size.width(), size.height());
         painter.drawPixmap(target, look.picture);
     }
+    if (framedLabels_) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
     if (!look.caption.isEmpty()) {
         painter.setPen(swapped ? look.background : look.text);
         const QRect textRect = r.adjusted(2, 1, -3, -2);

@@ -41,6 +41,10 @@ public:
     int highlighted() const { return highlighted_; }
     int buttonAt(const QPoint& pixel) const;
     void setArrangeMode(bool on) { arrangeMode_ = on; }
+    // Each button drawn with a frame of its own (the borderless form has no separator lines).
+    void setFramedLabels(bool on) { framedLabels_ = on; }
+    const MatrixLayout& layout() const { return layout_; }
+    const QColor& background() const { return graphics_; }
     QRect buttonRectPixels(int button) const;
     QSize sizeHint() const override;
 
@@ -73,6 +77,7 @@ private:
     int pressedButton_ = -1;
     QPoint pressPosition_;
     bool arrangeMode_ = false;
+    bool framedLabels_ = false;
     int highlighted_ = -1;
 };
 

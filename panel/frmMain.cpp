@@ -35,6 +35,7 @@ constexpr int kEngineTickMs = 50;  // message sequences and delayed actions of r
 constexpr int kHoldMs = 750;
 constexpr int kFocusReturnMs = 100;
 constexpr int kFlashMs = 250;
+constexpr int kReactivationMs = 500;
 const QColor kFlashColour(0xFF, 0x00, 0xFF);
 
 }  // namespace
@@ -74,13 +75,16 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
     });
     engineTimer_.setInterval(kEngineTickMs);
     connect(&engineTimer_, &QTimer::timeout, this, &frmMain::tickEngine);
+    reactivationTimer_.setSingleShot(true);
+    reactivationTimer_.setInterval(kReactivationMs);
+    connect(&reactivationTimer_, &QTimer::timeout, this, &frmMain::reactivate);
 
     auto& hooks = engine_.panel();
     hooks.isOwnWindow = [this](platform::WindowId w) { return isOwnWindow(w); };
     hooks.activatePanel = [this] {
         showNormal();
-        raise();
-        activateWindow();
+        frontWindow()->raise();
+        frontWindow()->activateWindow();
     };
     hooks.panelTakesFocus = hooks.activatePanel;
     hooks.rebuildMatrix = [this] { MakeMatrix(); };
@@ -103,6 +107,7 @@ frmMain::frmMain(core::Session& session, platform::Desktop& desktop, engine::Mac
 
 frmMain::~frmMain()
 {
+    delete mirror_;
     auto& hooks = engine_.panel();
     hooks = {};
     uninstallSelfControl();
@@ -116,9 +121,13 @@ bool frmMain::isOwnWindow(platform::WindowId window) const
 {
     if (window == 0)
         return false;
+    if (window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId()))
+        return true;
     if (compact_ && window == static_cast<platform::WindowId>(compact_->internalWinId()))
         return true;
-    return window == static_cast<platform::WindowId>(const_cast<frmMain*>(this)->winId());
+    if (mirror_ && window == static_cast<platform::WindowId>(mirror_->internalWinId()))
+        return true;
+    return std::find(retiredMirrors_.begin(), retiredMirrors_.end(), window) != retiredMirrors_.end();
 }
 
 bool frmMain::isTargetCandidate(platform::WindowId window) const
@@ -147,7 +156,7 @@ void frmMain::load()
             SwitchBorder();
         const int state = session_.store.settings.StartWindowState;
         if (state == 1)
-            showMinimized();
+            minimizePanel();
         else if (state == 2)
             hideToTray();
     });
@@ -159,10 +168,8 @@ void frmMain::unloadPanel()
     engineTimer_.stop();
     holdTimer_.stop();
     focusReturnTimer_.stop();
-    if (session_.run.Borderless && mirror.unload) {
-        mirror.unload();
-        session_.run.Borderless = false;
-    }
+    unloadMirror();
+    mirrorShown_ = false;
     hide();
     // What the panel learnt while it was loaded belongs to the store it showed.
     history_ = ForegroundHistory();
@@ -209,6 +216,7 @@ void frmMain::MakeMatrix()
     if (building_)
         return;
     building_ = true;
+    unloadMirror();  // made anew from this window at the end while the border is off
     core::Store& store = session_.store;
     const int p = std::clamp(session_.run.currentProfile, 0, core::kProfileCount - 1);
     core::Profile& profile = store.profiles[p];
@@ -262,8 +270,15 @@ void frmMain::MakeMatrix()
         engine_.ui().messageBox(engine::RunUi::Icon::Warning, session_.text(348), session_.text(502) + QStringLiteral(" !"),
                                 engine::RunUi::Buttons::Ok);
     }
-    if (layout.positionSet)
-        placeFrame(screenRect.topLeft() + layout.windowTwips / kTwipsPerPixel);
+    if (layout.positionSet) {
+        const QPoint at = screenRect.topLeft() + layout.windowTwips / kTwipsPerPixel;
+        if (session_.run.BorderOffRequested)
+            borderOff(at, true);
+        else
+            placeFrame(at);
+    }
+    if (!reactivationTitle_.isEmpty())
+        reactivationTimer_.start();
     refreshTray();
 
     // Buttons marked to run themselves run once whenever another profile comes up.
@@ -294,6 +309,7 @@ void frmMain::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    followPanelState();
     const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     if (isMinimized()) {
         if (session_.run.ArrangeMode)  // the editor needs the panel to pick buttons from
@@ -325,42 +341,10 @@ void frmMain::closeEvent(QCloseEvent* event)
     QApplication::quit();
 }
 
-void frmMain::SwitchBorder(bool fromMakeMatrix)
-{
-    if (!mirror.show || !mirror.position || !mirror.unload) {
-        session_.run.BorderOffRequested = false;
-        return;
-    }
-    const int captionHeight = frameGeometry().height() - geometry().height();
-    const int border = 45 / kTwipsPerPixel;  // 45 twips
-    if (session_.run.BorderOffRequested && !session_.run.Borderless) {
-        const auto& buttons = session_.store.profiles[session_.run.currentProfile].Buttons;
-        if (std::any_of(buttons.begin(), buttons.end(), [](const core::Button& b) { return !b.ImageFile.isEmpty(); }))
-            engine_.ui().messageBox(engine::RunUi::Icon::Information, session_.text(348), session_.text(530), engine::RunUi::Buttons::Ok);
-        if (menuBarOn_)
-            setMenuBarOn(false);
-        const QPoint mirrorAt = frameGeometry().topLeft() + QPoint(border, captionHeight);
-        const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
-        move(frameGeometry().left(), screenRect.bottom());  // out of sight
-        session_.run.Borderless = true;
-        mirror.show(mirrorAt);
-    } else if (!session_.run.BorderOffRequested && session_.run.Borderless) {
-        const QPoint at = mirror.position();
-        move(at.x() - border, std::max(0, at.y() - captionHeight));
-        mirror.unload();
-        session_.run.Borderless = false;
-    } else {
-        return;
-    }
-    if (!fromMakeMatrix)
-        MakeMatrix();
-    refreshCheckMarks();
-}
-
 void frmMain::applyTaskbarStyle(int mode)
 {
     // Set (1) or toggle (2) the taskbar button; the window is hidden while its kind changes.
-    const bool wasVisible = isVisible();
+    const bool wasVisible = frontWindow()->isVisible();
     hide();
     const bool tool = windowFlags().testFlag(Qt::Tool);
     const bool wantButton = mode == 1 ? true : tool;

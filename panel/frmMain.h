@@ -5,6 +5,7 @@
 #include "panel/EdgeHide.h"
 #include "panel/ForegroundHistory.h"
 #include "panel/PanelMenus.h"
+#include "panel/frmMain2.h"
 #include "panel/frmPanel.h"
 #include "platform/Desktop.h"
 
@@ -144,15 +145,11 @@ private:
 
 public:
 
-    // The borderless mirror panel, provided by its window.
-    struct MirrorHooks {
-        std::function<void(const QPoint& topLeft)> show;  // builds and shows it there
-        std::function<QPoint()> position;                  // its top-left
-        std::function<void()> unload;
-    } mirror;
     // Switches between the bordered panel and the borderless mirror as
-    // BorderOffRequested says. Without a mirror window nothing changes.
+    // BorderOffRequested says (frmMainMirror.cpp).
     void SwitchBorder(bool fromMakeMatrix = false);
+    // The mirror while the borderless form is shown, else null.
+    frmMain2* mirrorWindow() const { return mirror_; }
     // For the windows that need the bordered panel while open: true when it was
     // borderless (then switchBackToBorderless restores that).
     bool switchToBordered();
@@ -272,6 +269,34 @@ private:
     QTimer requestTimer_;
     compact::PanelRequest request_;
     int pendingMessage_ = 0;
+
+    // The borderless form (frmMainMirror.cpp): the mirror shows the buttons where the
+    // bordered panel's buttons stand; positions stay those of the panel's frame. The
+    // panel is not on screen meanwhile: showing and hiding it shows and hides the mirror.
+public:
+    void setVisible(bool visible) override;
+
+private:
+    void borderOff(QPoint frameAt, bool fromMakeMatrix);
+    void borderOn(bool fromMakeMatrix);
+    void loadMirror(QPoint at);
+    void unloadMirror();
+    QWidget* frontWindow();  // the mirror in the borderless form, else the panel
+    QPoint frameOffset() const;  // from the frame's corner to the client area
+    void mirrorStateChanged();
+    void minimizePanel();  // the mirror in the borderless form
+    void followPanelState();
+    void setFeedback(int button, const QColor& colour);  // on the panel and the mirror
+    void reactivate();
+    QPointer<frmMain2> mirror_;
+    // Ids of unloaded mirrors still in the foreground history: ours, never a target.
+    std::vector<platform::WindowId> retiredMirrors_;
+    bool syncingState_ = false;
+    bool mirrorShown_ = false;      // the borderless form is shown (not hidden)
+    bool borderSwitching_ = false;  // SwitchBorder's own rebuild runs
+    mutable QPoint frameOffset_;
+    QString reactivationTitle_;
+    QTimer reactivationTimer_;
 
 private:
     void startClick();

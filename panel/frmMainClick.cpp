@@ -40,12 +40,12 @@ void frmMain::onPressed(int button, Qt::MouseButton mouseButton, Qt::KeyboardMod
     if (session_.run.ArrangeMode)
         grid_->clearFeedback();  // the flashing button among them
     const bool right = mouseButton == Qt::RightButton;
-    grid_->setFeedback(button, right ? kRightFeedback : kLeftFeedback);
+    setFeedback(button, right ? kRightFeedback : kLeftFeedback);
     session_.run.currentButton = button;
     const core::Button& b = session_.store.profiles[session_.run.currentProfile].Buttons[button];
     if (right && b.RightMacro.isEmpty() && !session_.run.ArrangeMode && !session_.run.EndUserMode) {
         showQuickMenu(button);
-        grid_->setFeedback(button, QColor());
+        setFeedback(button, QColor());
     }
     if (!(right ? b.RightMacro : b.LeftMacro).isEmpty()) {
         pressedMouseButton_ = right ? 2 : 1;
@@ -97,7 +97,7 @@ void frmMain::clickButton(int button, int mouseButton, Qt::KeyboardModifiers mod
     if (modifiers & Qt::ShiftModifier)
         mouseButton = 2;
     if (!session_.run.ArrangeMode && !automaticClick_)
-        grid_->setFeedback(button, QColor());
+        setFeedback(button, QColor());
     session_.run.currentButton = button;
     session_.run.currentMouseButton = mouseButton;
     if (session_.run.ArrangeMode) {

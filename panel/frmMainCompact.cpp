@@ -36,9 +36,9 @@ void frmMain::installCompactPanel()
         requestTimer_.start();
     };
     compactHost_.showOrHidePanel = [this] {
-        if (isHidden() || isMinimized()) {
+        if (frontWindow()->isHidden() || isMinimized()) {
             restorePanel();
-            activateWindow();
+            frontWindow()->activateWindow();
         } else {
             hideToTray();
         }
@@ -111,8 +111,8 @@ std::optional<QPoint> frmMain::codeDialogAnchor() const
 {
     if (compact_)
         return compact_->frameGeometry().topLeft();
-    if (session_.run.Borderless && mirror.position)
-        return mirror.position();
+    if (mirror_ && !mirror_->isMinimized())
+        return mirror_->frameGeometry().topLeft();
     if (!isMinimized())
         return frameGeometry().topLeft();
     return std::nullopt;

@@ -91,12 +91,17 @@ void frmMain::moveEvent(QMoveEvent* event)
 }
 
 // Where the panel stands is the profile's last position (twips from the screen's corner),
-// except while it is away for the recorder or drawn by the borderless mirror.
+// except while it is away for the recorder, below the screen or drawn by the borderless
+// mirror.
 void frmMain::rememberPosition()
 {
-    if (!isVisible() || isMinimized() || awayFrom_ || session_.run.Borderless || session_.store.settings.EdgeHideFollow)
+    if (!isVisible() || isMinimized() || awayFrom_ || session_.run.Borderless || session_.run.BorderOffRequested
+        || session_.store.settings.EdgeHideFollow)
         return;
-    const QPoint at = (frameGeometry().topLeft() - (screen() ? screen()->geometry().topLeft() : QPoint())) * kTwipsPerPixel;
+    const QRect screenRect = screen() ? screen()->geometry() : QRect();
+    if (!screenRect.isEmpty() && frameGeometry().top() > screenRect.bottom())
+        return;
+    const QPoint at = (frameGeometry().topLeft() - screenRect.topLeft()) * kTwipsPerPixel;
     auto& last = session_.store.profiles[session_.run.currentProfile].LastPosition;
     last = {at.y(), at.x()};
 }

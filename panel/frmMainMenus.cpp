@@ -123,7 +123,7 @@ void frmMain::onTrayClick(QSystemTrayIcon::ActivationReason reason)
         return;
     engine_.state().breakRequest = true;
     // A minimised panel is still on screen: its menu offers "Open" then.
-    if (reason == QSystemTrayIcon::Context && isVisible())
+    if (reason == QSystemTrayIcon::Context && frontWindow()->isVisible())
         showTrayMenu(0);
     else
         restorePanel();
@@ -210,8 +210,7 @@ void frmMain::refreshCheckMarks()
     set(MenuEntry::CryptPassword, !engine_.scrambler().hasPassword(), true);
     set(MenuEntry::FreezeOnScreen, freezeOnScreen_, s.AutoSwitch != 0);
     set(MenuEntry::FreezeInSystray, freezeInSystray_, s.AutoSwitch != 0 && s.AutoHide != 0);
-    // Without a mirror window there is no borderless form to switch to.
-    set(MenuEntry::BorderOff, session_.run.Borderless, static_cast<bool>(mirror.show) && !isMinimized());
+    set(MenuEntry::BorderOff, session_.run.Borderless, !isMinimized() && !(mirror_ && mirror_->isMinimized()));
     set(MenuEntry::HideAfterClick, hideAfterClick_, true);
     set(MenuEntry::MenuOn, menuBarOn_, !session_.run.Borderless);
     set(MenuEntry::Minimize, std::nullopt, !isMinimized());
@@ -259,7 +258,7 @@ void frmMain::showTrayMenu(int mode)
     traySwap_->setVisible(profiles && !session_.run.EndUserMode);
     for (int i = 0; i < traySeparators_.size(); ++i)
         traySeparators_[i]->setVisible(i == 0 ? profiles && !session_.run.EndUserMode : mode == 0 || mode == 4);
-    activateWindow();
+    frontWindow()->activateWindow();  // the mirror in the borderless form
     trayMenu_->popup(QCursor::pos());
 }
 
@@ -325,7 +324,7 @@ void frmMain::onMenu(MenuEntry entry)
     case MenuEntry::WindowEvents: openSettingsWindow(eventWindows.windows); break;
     case MenuEntry::OtherEvents: openSettingsWindow(eventWindows.other); break;
     case MenuEntry::MenuOn: setMenuBarOn(!menuBarOn_); break;
-    case MenuEntry::Minimize: showMinimized(); break;
+    case MenuEntry::Minimize: minimizePanel(); break;
     case MenuEntry::Open: restorePanel(); break;
     case MenuEntry::Hide: hideToTray(); break;
     case MenuEntry::Quit: quit(); break;
@@ -361,17 +360,24 @@ void frmMain::hideToTray()
     if (tray_ && tray_->isVisible())
         hide();
     else
-        showMinimized();
+        minimizePanel();
 }
 
 void frmMain::showFromTray() { restorePanel(); }
 
 void frmMain::restorePanel(std::optional<QPoint> position)
 {
-    if (position)
+    // A position is the panel frame's; the mirror stands where its buttons would.
+    if (position && mirror_)
+        mirror_->move(*position + frameOffset());
+    else if (position)
         move(*position);
     showNormal();
     raise();
+    if (mirror_) {
+        mirror_->showNormal();
+        mirror_->raise();
+    }
     freezeInSystray_ = false;
     session_.run.FrozenInTray = false;
     if (session_.store.settings.FocusReturn)

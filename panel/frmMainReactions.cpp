@@ -56,14 +56,18 @@ void frmMain::foregroundChanged()
     state.autoSwitch = s.AutoSwitch == 1;
     state.autoHide = s.AutoHide == 1;
     state.arrangeMode = session_.run.ArrangeMode;
-    state.ownCaptions = {windowTitle()};
+    state.ownCaptions = {windowTitle(), frmMain2::kCaption};
     state.lastChecked = lastCheckedTitle_;
     const QString title = front ? desktop_.windowTitle(front, kSwitchTitleBuffer) : QString();
     const AutoSwitchDecision decision = decideAutoSwitch(title, state, session_.store.profiles);
     lastCheckedTitle_ = decision.lastChecked;
+    // In the borderless form each rebuild brings a new mirror: the window looked at gets
+    // the keyboard back afterwards.
+    if (session_.run.Borderless && decision.kind != AutoSwitchDecision::Kind::Skip)
+        reactivationTitle_ = title;
     switch (decision.kind) {
     case AutoSwitchDecision::Kind::Switch:
-        if (autoHidden_ || (isVisible() && isMinimized())) {
+        if (autoHidden_ || (frontWindow()->isVisible() && isMinimized())) {
             // Back on screen without taking the keyboard from the window just brought up.
             setAttribute(Qt::WA_ShowWithoutActivating, true);
             showNormal();
@@ -151,12 +155,15 @@ void frmMain::edgeTouch(QPoint pixels, bool leftButtonDown)
         return;
     if (!edgeTrigger_.tryTrigger(desktop_.currentDateTime().time().msecsSinceStartOfDay() / 1000.0))
         return;
-    // A minimised panel counts as put away: without a tray, hiding minimises it.
-    if (isVisible() && !isMinimized()) {
+    // A minimised panel counts as put away: without a tray, hiding minimises it. In the
+    // borderless form the mirror is what the user sees, and what follows the pointer.
+    QWidget* shown = frontWindow();
+    if (shown->isVisible() && !shown->isMinimized()) {
         session_.run.FrozenInTray = true;
         hideToTray();
     } else if (s.EdgeHideFollow) {
-        restorePanel(followPosition(pixels, frameGeometry().size(), QRect(QPoint(0, 0), screen)));
+        const QPoint at = followPosition(pixels, shown->frameGeometry().size(), QRect(QPoint(0, 0), screen));
+        restorePanel(shown == this ? at : at - frameOffset());
     } else {
         restorePanel();
     }

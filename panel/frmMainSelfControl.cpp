@@ -52,11 +52,11 @@ void frmMain::installSelfControl()
             setMenuBarOn(true);
     };
     actions[PanelAction::LanguageMenu] = [this] {
-        activateWindow();
+        frontWindow()->activateWindow();
         languageMenu_->popup(QCursor::pos());
     };
     actions[PanelAction::UserAppMenu] = [this] {
-        activateWindow();
+        frontWindow()->activateWindow();
         userAppMenu_->popup(QCursor::pos());
     };
     actions[PanelAction::QuickMenu] = [this] { showQuickMenuAllEnabled(); };
@@ -64,8 +64,8 @@ void frmMain::installSelfControl()
     actions[PanelAction::RebuildLanguageMenu] = [this] { rebuildLanguageMenu(); };
     actions[PanelAction::Activate] = [this] {
         showNormal();
-        raise();
-        activateWindow();
+        frontWindow()->raise();
+        frontWindow()->activateWindow();
     };
 
     // The release handler; while it runs the menus keep the caller's profile checked.
@@ -83,15 +83,20 @@ void frmMain::installSelfControl()
         }
         const std::optional<QPoint> kept = std::exchange(engine_.control().keptPosition, std::nullopt);
         MakeMatrix();
-        if (kept && !session_.run.Borderless && !session_.run.ArrangeMode)
-            move(screenOrigin(this) + *kept / kTwipsPerPixel);
+        if (kept && !session_.run.ArrangeMode) {
+            const QPoint at = screenOrigin(this) + *kept / kTwipsPerPixel;
+            if (mirror_)
+                mirror_->move(at + frameOffset());
+            else
+                move(at);
+        }
     };
     control.showPanel = [this](std::optional<QPoint> twips) { showPanelAt(twips); };
     control.popupMenu = [this](int mode) { showTrayMenu(mode); };
     control.hideAfterClick = [this](bool on) { hideAfterClick_ = on; };
     control.switchBorder = [this] { SwitchBorder(); };
     control.panelPosition = [this] { return positionTwips(); };
-    control.panelWindow = [this] { return static_cast<platform::WindowId>(winId()); };
+    control.panelWindow = [this] { return static_cast<platform::WindowId>(frontWindow()->winId()); };
     control.quitNow = [this] { quitNow(); };
     control.setCaption = [this](const QString& caption) { setCaption(caption); };
 }
@@ -142,8 +147,9 @@ void frmMain::uninstallSelfControl()
 std::optional<QPoint> frmMain::positionTwips() const
 {
     const QPoint origin = screenOrigin(this);
-    if (session_.run.Borderless && mirror.position)
-        return (mirror.position() - origin) * kTwipsPerPixel;
+    // In the borderless form: where the panel's frame would stand around the mirror.
+    if (mirror_)
+        return (mirror_->pos() - frameOffset() - origin) * kTwipsPerPixel;
     return (frameGeometry().topLeft() - origin) * kTwipsPerPixel;
 }
 
@@ -179,7 +185,7 @@ void frmMain::showQuickMenuAllEnabled()
     add(core::OwnText(session_, QStringLiteral("Paste file")), QuickFunction::PasteFile, clip);
     menu.addSeparator();
     add(session_.text(32).isEmpty() ? core::OwnText(session_, QStringLiteral("Clear")) : session_.text(32), QuickFunction::Clear, QString());
-    activateWindow();
+    frontWindow()->activateWindow();
     menu.exec(QCursor::pos());
 }
 

@@ -34,8 +34,8 @@ tray_menu() {
 }
 at() { xdotool mousemove --window "$center" "$1" "$2" click 1; }
 
-# Swap Profile, ten profiles, About, Preferences, FKeys, Profile Center.
-tray_menu 15
+# Swap Profile, ten profiles, About, Preferences, Button Explorer, FKeys, Profile Center.
+tray_menu 16
 center=$(e2e_wait_window "Profile Center") || e2e_fail "the tray menu did not open the profile center"
 at "${SECOND_SLOT_AT[@]}"
 at "${NAME_BOX_AT[@]}"

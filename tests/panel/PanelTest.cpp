@@ -113,32 +113,6 @@ TEST(Panel, RearrangingSwapsButtonsButNotMemoPads)
     EXPECT_EQ(f.ui.shown().back().kind, QStringLiteral("message"));
 }
 
-TEST(Panel, SwitchBorderHandsOverToTheMirrorAndBack)
-{
-    PanelFixture f;
-    f.panel.show();
-    f.session.run.BorderOffRequested = true;
-    f.panel.SwitchBorder();  // no mirror window yet: nothing changes
-    EXPECT_FALSE(f.session.run.Borderless);
-    EXPECT_FALSE(f.session.run.BorderOffRequested);
-
-    QPoint mirrorAt(-1, -1);
-    bool unloaded = false;
-    f.panel.mirror.show = [&](const QPoint& at) { mirrorAt = at; };
-    f.panel.mirror.position = [&] { return mirrorAt; };
-    f.panel.mirror.unload = [&] { unloaded = true; };
-    const QPoint before = f.panel.frameGeometry().topLeft();
-    f.session.run.BorderOffRequested = true;
-    f.panel.SwitchBorder();
-    EXPECT_TRUE(f.session.run.Borderless);
-    EXPECT_EQ(mirrorAt.x(), before.x() + 3);  // 45 twips to the right
-    f.session.run.BorderOffRequested = false;
-    f.panel.SwitchBorder();
-    EXPECT_TRUE(unloaded);
-    EXPECT_FALSE(f.session.run.Borderless);
-    EXPECT_EQ(f.panel.frameGeometry().left(), before.x());
-}
-
 TEST(Panel, SpanningButtonsArePaintedOverTheSeparatorLines)
 {
     PanelFixture f;
