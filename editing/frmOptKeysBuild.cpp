@@ -6,6 +6,7 @@
 #include "editing/EditorWidgets.h"
 #include "editing/frmOptKeys.h"
 #include "engine/MacroEngine.h"
+#include "engine/PanelControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -320,6 +322,15 @@ void frmOptKeys::buildBottom()
     connect(cancel_, &QPushButton::clicked, this, &frmOptKeys::cancel);
     connect(apply_, &QPushButton::clicked, this, &frmOptKeys::apply);
     connect(info_, &QToolButton::clicked, this, &frmOptKeys::showInfoMenu);
+    // The survey has no button on screen, only its key: the compact panel, and the
+    // caption box keeps the keyboard.
+    auto* survey = new QShortcut(QKeySequence(QStringLiteral("Alt+S")), this);
+    connect(survey, &QShortcut::activated, this, [this] {
+        if (engine_.control().showCompactPanel)
+            engine_.control().showCompactPanel(0);
+        activateWindow();
+        caption_->setFocus();
+    });
 
     for (auto [box, field] : {std::pair{caption_, &core::Button::Caption}, std::pair{toolTip_, &core::Button::ToolTip}}) {
         connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {

@@ -58,11 +58,11 @@ read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d
 ((left >= 0 && top >= 0 && left + w <= sw && top + h <= sh)) ||
   e2e_fail "profile 2 stands at $left,$top size ${w}x$h on a ${sw}x$sh screen"
 
-# Back to the starter profile; its "Opt" opens the whole menu: past the profiles and "About"
-# (the disabled "Button Explorer" is skipped) comes "Preferences".
+# Back to the starter profile; its "Opt" opens the whole menu: past the profiles, "About"
+# and "Button Explorer" comes "Preferences".
 opt_menu "$second" Down Down Return
 panel=$(e2e_wait_window "Getting started") || e2e_fail "the Opt menu did not switch back to profile 1"
 sleep 0.5
-opt_menu "$panel" $(printf 'Down %.0s' $(seq 1 13)) Return
+opt_menu "$panel" $(printf 'Down %.0s' $(seq 1 14)) Return
 e2e_wait_window Preferences >/dev/null || e2e_fail "the Opt menu did not open the preferences"
 echo "e2e new user: OK"

@@ -34,7 +34,7 @@ tray_menu() {
 }
 at() { xdotool mousemove --window "$center" "$1" "$2" click 1; }
 
-# Swap Profile, ten profiles, About, Preferences, Button Explorer, FKeys, Profile Center.
+# Swap Profile, ten profiles, About, Button Explorer, Preferences, FKeys, Profile Center.
 tray_menu 16
 center=$(e2e_wait_window "Profile Center") || e2e_fail "the tray menu did not open the profile center"
 at "${SECOND_SLOT_AT[@]}"

@@ -1,6 +1,7 @@
 // The button editor window: filling, live edits, planes, the button clipboard and
 // undo, encryption, OK / Apply / Cancel and closing.
 #include "EditorTestSupport.h"
+#include "engine/PanelControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -538,4 +539,17 @@ TEST_F(Editor, CancelWithAnUnreadableFileKeepsTheEditsInMemory)
     e.cancel();
     EXPECT_EQ(button(0).Caption, QStringLiteral("Hi!"));
     EXPECT_FALSE(session.run.ArrangeMode);
+}
+
+TEST_F(Editor, TheHiddenSurveyKeyOpensTheCompactPanelAndKeepsTheCaptionBox)
+{
+    QList<int> views;
+    engine.control().showCompactPanel = [&views](int view) { views << view; };
+    editing::frmOptKeys& e = open();
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    QTest::keyClick(e.macroBox(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(views, QList<int>{0});
+    EXPECT_EQ(e.focusWidget(), e.captionBox());
 }
