@@ -1,5 +1,6 @@
 // The DDE link's names, and servers and clients on a private bus (a dbus-daemon started
 // for the test), each on a connection of its own as separate programs would be.
+#include "support/PrivateBus.h"
 #include "events/DdeLink.h"
 
 #include <QCoreApplication>
@@ -17,35 +18,22 @@ namespace dde = events::dde;
 
 constexpr int kLongMs = 600000;  // a sent text that stays for the whole test
 
-bool waitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testing_support::waitFor;
 
 class PrivateBus : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        if (!testing_support::PrivateDbusDaemon::available())
             GTEST_SKIP() << "dbus-daemon is not installed";
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon_.waitForStarted());
-        ASSERT_TRUE(waitFor([this] { return daemon_.canReadLine(); }));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        ASSERT_NO_FATAL_FAILURE(daemon_.start());
+        address_ = daemon_.address;
     }
     void TearDown() override
     {
         for (const QString& name : names_)
             QDBusConnection::disconnectFromBus(name);
-        daemon_.kill();
-        daemon_.waitForFinished();
+        daemon_.stop();
     }
     // A connection of its own, as another program has.
     QDBusConnection program(const QString& name)
@@ -54,7 +42,7 @@ protected:
         return QDBusConnection::connectToBus(address_, name);
     }
 
-    QProcess daemon_;
+    testing_support::PrivateDbusDaemon daemon_;
     QString address_;
     QStringList names_;
 };

@@ -1,5 +1,6 @@
 // The network state: NetworkManager's states mapped, and the follower against a fake
 // NetworkManager on a private bus of its own (a dbus-daemon started for the test).
+#include "support/PrivateBus.h"
 #include "events/NetworkState.h"
 
 #include <QCoreApplication>
@@ -41,29 +42,16 @@ private:
     uint state_ = 70;
 };
 
-// Runs the event loop until the condition holds; the deadline only ends a broken test.
-bool waitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testing_support::waitFor;
 
 class PrivateBus : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        if (!testing_support::PrivateDbusDaemon::available())
             GTEST_SKIP() << "dbus-daemon is not installed";
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon_.waitForStarted());
-        ASSERT_TRUE(waitFor([this] { return daemon_.canReadLine(); }));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        ASSERT_NO_FATAL_FAILURE(daemon_.start());
+        address_ = daemon_.address;
         serviceBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("nm")));
         ASSERT_TRUE(serviceBus_->isConnected());
         ASSERT_TRUE(serviceBus_->registerObject(QStringLiteral("/org/freedesktop/NetworkManager"), &fake_,
@@ -75,14 +63,13 @@ protected:
             QDBusConnection::disconnectFromBus(QStringLiteral("nm"));
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
         QDBusConnection::disconnectFromBus(QStringLiteral("other"));
-        daemon_.kill();
-        daemon_.waitForFinished();
+        daemon_.stop();
     }
     QDBusConnection client() { return QDBusConnection::connectToBus(address_, QStringLiteral("client")); }
     bool serve() { return serviceBus_->registerService(QStringLiteral("org.freedesktop.NetworkManager")); }
     bool stopServing() { return serviceBus_->unregisterService(QStringLiteral("org.freedesktop.NetworkManager")); }
 
-    QProcess daemon_;
+    testing_support::PrivateDbusDaemon daemon_;
     QString address_;
     std::unique_ptr<QDBusConnection> serviceBus_;
     FakeNetworkManager fake_;
