@@ -18,6 +18,10 @@ struct UserAppContent {
     QStringList userDateNames;  // up to 19: day names 1..7, then month names 1..12
 };
 bool parseUserApplications(const QString& text, UserAppContent& content, FileError* error);
+// What a line of Profiles/UserApp.dat is (lineNumber counts from 1): the first four are
+// not read, an empty one is an error, ";" starts a comment.
+enum class UserAppLineKind { Header, Empty, Comment, UserDate, Application };
+UserAppLineKind userAppLineKind(int lineNumber, QStringView line);
 bool readUserApplications(Session& session);  // shows the error box; false = program ends
 
 // One entry of the user application list: name "*" program, optionally "*" parameters.

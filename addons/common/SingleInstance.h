@@ -10,7 +10,8 @@ class QLocalServer;
 
 namespace addons {
 
-// True when a running copy of `addOnName` took the message.
+// True when a running copy of `addOnName` took the message. When none did, this copy
+// is the one to run: later starts wait until its InstanceServer listens, then hand over.
 bool handOverToRunningInstance(const QString& addOnName, const QString& message);
 
 // Takes the messages of later starts while this one runs. `received` is called with each
