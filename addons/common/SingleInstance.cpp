@@ -88,6 +88,8 @@ InstanceServer::InstanceServer(const QString& addOnName, std::function<void(cons
     connect(server_, &QLocalServer::newConnection, this, &InstanceServer::accept);
 }
 
+void InstanceServer::close() { server_->close(); }
+
 void InstanceServer::accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {

@@ -20,6 +20,9 @@ class InstanceServer : public QObject {
     Q_OBJECT
 public:
     InstanceServer(const QString& addOnName, std::function<void(const QString&)> received, QObject* parent = nullptr);
+    // Takes no more hand-overs: what an add-on without a window does before it ends, so
+    // that a start at that moment does not hand over to a copy that is going away.
+    void close();
 
 private:
     void accept();

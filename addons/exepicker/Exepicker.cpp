@@ -2,6 +2,7 @@
 
 #include "common/AddOnFiles.h"
 #include "common/BringToFront.h"
+#include "common/SingleInstance.h"
 #include "core/Paths.h"
 #include "exepicker/ApplicationTable.h"
 #include "exepicker/Launcher.h"
@@ -49,6 +50,17 @@ Exepicker::Exepicker(QString home, addons::Language language, QObject* parent)
 
 Exepicker::~Exepicker() = default;
 
+void Exepicker::serve(const QString& name)
+{
+    server_ = new addons::InstanceServer(
+        name,
+        [this](const QString& handed) {
+            // A menu runs its own loop; the hand-over is answered first.
+            QTimer::singleShot(0, this, [this, handed] { handle(modeOf({handed})); });
+        },
+        this);
+}
+
 void Exepicker::handle(Mode mode)
 {
     switch (mode) {
@@ -68,7 +80,9 @@ void Exepicker::popUp()
         menu.addAction(kNone.pick(language_))->setEnabled(false);
     menu.addSeparator();
     menu.addAction(kEdit.pick(language_), this, &Exepicker::showEditor);
+    menuOpen_ = true;
     menu.exec(QCursor::pos());
+    menuOpen_ = false;
     quitWhenIdle();
 }
 
@@ -108,10 +122,18 @@ void Exepicker::showEditor()
 
 void Exepicker::quitWhenIdle()
 {
+    const auto idle = [this] { return !(editor_ && editor_->isVisible()) && !(buttons_ && buttons_->isVisible()) && !menuOpen_; };
     // Later: a window opened from the menu (its "Edit" entry) counts only once shown.
-    QTimer::singleShot(0, this, [this] {
-        if (!(editor_ && editor_->isVisible()) && !(buttons_ && buttons_->isVisible()))
-            QCoreApplication::quit();
+    // Then no more hand-overs, and one more turn for one that came just before.
+    QTimer::singleShot(0, this, [this, idle] {
+        if (!idle())
+            return;
+        if (server_)
+            server_->close();
+        QTimer::singleShot(0, this, [idle] {
+            if (idle())
+                QCoreApplication::quit();
+        });
     });
 }
 

@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace addons {
+class InstanceServer;
+}
+
 namespace exepicker {
 
 class ApplicationTable;
@@ -22,6 +26,8 @@ public:
     Exepicker(QString home, addons::Language language, QObject* parent = nullptr);
     ~Exepicker() override;
 
+    // Takes the hand-overs of later starts under this name.
+    void serve(const QString& name);
     void handle(Mode mode);
 
 private:
@@ -36,6 +42,8 @@ private:
     std::unique_ptr<Launcher> launcher_;
     QPointer<ApplicationTable> editor_;
     QPointer<QWidget> buttons_;
+    addons::InstanceServer* server_ = nullptr;
+    bool menuOpen_ = false;
 };
 
 }  // namespace exepicker

@@ -81,8 +81,9 @@ std::optional<Application> applicationOfDesktopFile(const QString& text, const Q
     QString name, localName, exec, type;
     bool hidden = false, terminal = false, inEntry = false;
     const QString localKey = QStringLiteral("Name[%1]").arg(language);
-    for (const QString& raw : core::splitLines(text)) {
-        const QString line = raw.trimmed();
+    // .desktop files end their lines with LF, which the program's own line reader keeps.
+    for (const QStringView raw : QStringView(text).split(u'\n')) {
+        const QString line = raw.trimmed().toString();
         if (line.startsWith(QLatin1Char('['))) {
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;

@@ -21,10 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the pop-up alone is no window; quitting is ours
     exepicker::Exepicker picker(addons::homeFolder(), addons::systemLanguage());
-    addons::InstanceServer server(name, [&picker](const QString& handed) {
-        // A menu runs its own loop; the hand-over is answered first.
-        QTimer::singleShot(0, &picker, [&picker, handed] { picker.handle(exepicker::modeOf({handed})); });
-    });
+    picker.serve(name);
     // Inside the event loop, so that quitting after a pop-up choice takes effect.
     QTimer::singleShot(0, &picker, [&picker, mode] { picker.handle(mode); });
     return app.exec();

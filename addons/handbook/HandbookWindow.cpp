@@ -61,10 +61,12 @@ HandbookWindow::HandbookWindow(QWidget* parent) : QWidget(parent)
     split->addWidget(left);
     split->addWidget(right);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 600});
+    split->setSizes({270, 610});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
-    resize(880, 620);
+    resize(900, 620);
+    contents_->setTextElideMode(Qt::ElideRight);
+    contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(search_, &QLineEdit::textChanged, this, &HandbookWindow::onSearch);
     connect(search_, &QLineEdit::returnPressed, this, [this] {

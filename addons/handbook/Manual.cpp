@@ -58,8 +58,11 @@ QString titleOf(const QString& text)
     return {};
 }
 
-QString pageHtml(const QString& text, const QHash<QString, QString>& pages)
+QString pageHtml(const QString& pageText, const QHash<QString, QString>& pages)
 {
+    // CR LF is one line end, not two.
+    QString text = pageText;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString html = QStringLiteral("<pre style=\"white-space: pre-wrap\">");
     html.reserve(text.size() + text.size() / 8 + 64);
     qsizetype done = 0;
@@ -127,7 +130,6 @@ Manual::Manual(const QString& folder, const core::LanguageTable& table, int colu
         contents_.append({name, page.problem.isEmpty() ? titleOf(page.text) : QString()});
         if (contents_.back().title.isEmpty())
             contents_.back().title = name;
-        loaded_.insert(name, page.text);
         for (const QString& linked : linkedNames(page.text))
             enqueue(linked);
     }
@@ -154,13 +156,15 @@ std::optional<QString> Manual::pageNamed(const QString& name) const
 PageText Manual::read(const QString& fileName) const
 {
     if (const auto it = loaded_.constFind(fileName); it != loaded_.constEnd())
-        return {*it, QString()};
+        return *it;
     const addons::TextFile file = addons::readTextFileUpTo(QDir(folder_).filePath(fileName), kMostPageBytes);
+    PageText page{file.text, QString()};
     if (file.tooLarge)
-        return {QString(), QStringLiteral("%1 is larger than %2 MB and is not shown.").arg(fileName, QString::number(kMostPageBytes >> 20))};
-    if (file.error.isError())
-        return {QString(), QStringLiteral("%1 cannot be read: %2").arg(fileName, file.error.description)};
-    return {file.text, QString()};
+        page.problem = QStringLiteral("%1 is larger than %2 MB and is not shown.").arg(fileName, QString::number(kMostPageBytes >> 20));
+    else if (file.error.isError())
+        page.problem = QStringLiteral("%1 cannot be read: %2").arg(fileName, file.error.description);
+    loaded_.insert(fileName, page);
+    return page;
 }
 
 QList<Page> Manual::search(const QString& query) const

@@ -57,7 +57,7 @@ private:
     QString folder_;
     QHash<QString, QString> files_;           // lower-case name -> name in the folder
     QList<Page> contents_;
-    mutable QHash<QString, QString> loaded_;  // page texts read for searching
+    mutable QHash<QString, PageText> loaded_;  // pages read (for the links and the search)
 };
 
 }  // namespace handbook

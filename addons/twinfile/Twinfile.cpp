@@ -1,6 +1,7 @@
 #include "twinfile/Twinfile.h"
 
 #include "common/BringToFront.h"
+#include "common/SingleInstance.h"
 #include "platform/x11/X11Desktop.h"
 #include "twinfile/CopyJob.h"
 #include "twinfile/TwinfileWindow.h"
@@ -46,6 +47,11 @@ Twinfile::Twinfile(addons::Language language, QObject* parent)
 }
 
 Twinfile::~Twinfile() = default;
+
+void Twinfile::serve(const QString& name)
+{
+    server_ = new addons::InstanceServer(name, [this](const QString& handed) { handle(handed); }, this);
+}
 
 void Twinfile::handle(const QString& parameters)
 {
@@ -106,10 +112,18 @@ void Twinfile::fail(const QString& why)
 
 void Twinfile::quitWhenIdle()
 {
-    // Later, so that a hand-over being answered or a dialog closing can finish first.
-    QTimer::singleShot(0, this, [this] {
-        if (busy_ == 0 && !ownsText_ && !(window_ && window_->isVisible()))
-            QCoreApplication::quit();
+    const auto idle = [this] { return busy_ == 0 && !ownsText_ && !(window_ && window_->isVisible()); };
+    // Later, so that a hand-over being answered or a dialog closing can finish first;
+    // then no more hand-overs, and one more turn for one that came just before.
+    QTimer::singleShot(0, this, [this, idle] {
+        if (!idle())
+            return;
+        if (server_)
+            server_->close();
+        QTimer::singleShot(0, this, [idle] {
+            if (idle())
+                QCoreApplication::quit();
+        });
     });
 }
 

@@ -13,6 +13,10 @@ namespace platform::x11 {
 class X11Desktop;
 }
 
+namespace addons {
+class InstanceServer;
+}
+
 namespace twinfile {
 
 class TwinfileWindow;
@@ -26,6 +30,8 @@ public:
     explicit Twinfile(addons::Language language, QObject* parent = nullptr);
     ~Twinfile() override;
 
+    // Takes the hand-overs of later starts under this name.
+    void serve(const QString& name);
     // A start's parameters: this one's, or a later start's handed over.
     void handle(const QString& parameters);
 
@@ -40,6 +46,7 @@ private:
     addons::Language language_;
     std::unique_ptr<platform::x11::X11Desktop> desktop_;
     std::unique_ptr<TwinfileWindow> window_;
+    addons::InstanceServer* server_ = nullptr;
     int busy_ = 0;
     bool ownsText_ = false;
 };

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     twinfile::Twinfile twinfile(addons::systemLanguage());
-    addons::InstanceServer server(name, [&twinfile](const QString& handed) { twinfile.handle(handed); });
+    twinfile.serve(name);
     twinfile.handle(request);
     return app.exec();
 }

@@ -6,7 +6,7 @@ namespace watchlet {
 
 bool ClipHistory::add(const QDateTime& time, const std::optional<QString>& text)
 {
-    if (text && text->isEmpty())
+    if (text && (text->isEmpty() || looksBinary(*text)))
         return false;
     if (!entries_.empty() && text && entries_.front().text == text)
         return false;
@@ -14,6 +14,21 @@ bool ClipHistory::add(const QDateTime& time, const std::optional<QString>& text)
     if (entries_.size() > static_cast<size_t>(kMostEntries))
         entries_.pop_back();
     return true;
+}
+
+bool looksBinary(const QString& text)
+{
+    constexpr qsizetype kLooked = 4096;
+    qsizetype odd = 0;
+    const qsizetype looked = qMin(text.size(), kLooked);
+    for (qsizetype i = 0; i < looked; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0)
+            return true;
+        if (c == 0xFFFD || (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n'))
+            ++odd;
+    }
+    return odd * 20 > looked;
 }
 
 QString summaryOf(const QString& text, int maxChars)

@@ -22,7 +22,8 @@ struct ClipEntry {
 class ClipHistory {
 public:
     // Adds a clipboard change; false (nothing added) for an empty text (a picture or
-    // other data) and for the text already newest (copied back from the list).
+    // other data), for bytes that are no text (some programs hand a picture over as
+    // "text") and for the text already newest (copied back from the list).
     bool add(const QDateTime& time, const std::optional<QString>& text);
     const std::deque<ClipEntry>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
@@ -30,6 +31,10 @@ public:
 private:
     std::deque<ClipEntry> entries_;
 };
+
+// Bytes of a picture or a program read as text: a NUL, or more than one in twenty of
+// the first characters unreadable (not UTF-8) or control characters.
+bool looksBinary(const QString& text);
 
 // One line for the list: the text's lines joined with " ⏎ ", cut to `maxChars` with "…".
 QString summaryOf(const QString& text, int maxChars);

@@ -77,7 +77,9 @@ WatchletWindow::WatchletWindow(const Options& options, addons::Language language
     clockTimer_ = new QTimer(this);
     connect(clockTimer_, &QTimer::timeout, this, &WatchletWindow::tickClock);
     connect(list_, &QListWidget::currentRowChanged, this, &WatchletWindow::showSelected);
-    connect(list_, &QListWidget::itemActivated, this, &WatchletWindow::copyBack);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &WatchletWindow::copyBack);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), list_, this, &WatchletWindow::copyBack, Qt::WidgetShortcut);
     connect(copyBack, &QPushButton::clicked, this, &WatchletWindow::copyBack);
     connect(clear, &QPushButton::clicked, this, [this] {
         history_.clear();

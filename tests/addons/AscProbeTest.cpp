@@ -37,8 +37,9 @@ TEST(AscProbe, TableCodesGoBothWays)
 {
     for (int code = ascprobe::kFirstTableCode; code <= ascprobe::kLastTableCode; ++code) {
         const std::optional<char32_t> character = ascprobe::characterOfTableCode(code);
-        if (character)
+        if (character) {
             EXPECT_EQ(ascprobe::tableCodeOf(*character), code) << code;
+        }
     }
     // Unassigned in the table: no character, and nothing maps to them.
     for (int code : {129, 141, 143, 144, 157})

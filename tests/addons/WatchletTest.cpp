@@ -41,6 +41,7 @@ TEST(Watchlet, HistoryTakesNewTextsNewestFirst)
     EXPECT_TRUE(history.add(t, QStringLiteral("two")));
     EXPECT_FALSE(history.add(t, QStringLiteral("two")));  // copied back from the list
     EXPECT_FALSE(history.add(t, QString()));              // a picture: no text
+    EXPECT_FALSE(history.add(t, QString::fromUtf8("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));  // a picture as "text"
     EXPECT_TRUE(history.add(t, std::nullopt));            // too long: listed as such
     EXPECT_TRUE(history.add(t, QStringLiteral("one")));
     ASSERT_EQ(history.entries().size(), 4u);
@@ -52,6 +53,15 @@ TEST(Watchlet, HistoryTakesNewTextsNewestFirst)
         history.add(t, QString::number(i));
     ASSERT_EQ(history.entries().size(), static_cast<size_t>(watchlet::kMostEntries));
     EXPECT_EQ(history.entries().front().text, QString::number(watchlet::kMostEntries + 9));
+}
+
+TEST(Watchlet, BinaryDataIsNoText)
+{
+    EXPECT_FALSE(watchlet::looksBinary(QStringLiteral("Dear customer,\r\n\tthank you")));
+    EXPECT_FALSE(watchlet::looksBinary(QStringLiteral("Grüße, 😀")));
+    EXPECT_TRUE(watchlet::looksBinary(QString(QChar(0))));
+    EXPECT_TRUE(watchlet::looksBinary(QStringLiteral("\x01\x02\x03 abc")));
+    EXPECT_TRUE(watchlet::looksBinary(QString(30, QChar(0xFFFD)) + QStringLiteral("IHDR")));
 }
 
 TEST(Watchlet, SummaryAndCodesOfAText)
