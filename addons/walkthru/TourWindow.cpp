@@ -3,10 +3,11 @@
 #include "walkthru/TourPages.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace walkthru {
@@ -62,6 +63,10 @@ TourWindow::TourWindow(addons::Language language, QWidget* parent) : QWidget(par
         else
             close();
     });
+    // Shortcuts, not key events: the focused button would take the arrows itself.
+    for (const auto& [key, step] : {std::pair{Qt::Key_Right, 1}, {Qt::Key_PageDown, 1}, {Qt::Key_Left, -1}, {Qt::Key_PageUp, -1}})
+        new QShortcut(QKeySequence(key), this, this, [this, step = step] { showPage(page_ + step); });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     showPage(0);
 }
 
@@ -81,18 +86,6 @@ void TourWindow::showPage(int page)
     count_->setText(kPageOf.pick(language_).arg(page_ + 1).arg(pages.size()));
     back_->setEnabled(page_ > 0);
     next_->setText(page_ + 1 < static_cast<int>(pages.size()) ? kNext.pick(language_) : kFinish.pick(language_));
-}
-
-void TourWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_PageDown)
-        showPage(page_ + 1);
-    else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_PageUp)
-        showPage(page_ - 1);
-    else if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 }  // namespace walkthru

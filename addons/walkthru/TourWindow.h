@@ -18,9 +18,6 @@ public:
     // From the first page again (what a later start asks for).
     void restart() { showPage(0); }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     addons::Language language_;
     int page_ = 0;
