@@ -60,23 +60,28 @@ bool applyConfigPath(Session& session, const QString& path)
     return true;
 }
 
-bool resolveStartClick(Session& session, const QString& request)
+std::optional<ButtonPlace> findRequestedButton(const Store& store, const QString& request)
 {
     const QString profileName = GetPiece(request, 1);
     const QString caption = GetPiece(request, 2);
-    const auto& profiles = session.store.profiles;
     for (int p = 0; p < kProfileCount; ++p) {
-        if (profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
+        if (store.profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
             continue;
-        for (int b = 0; b < kButtonCount; ++b) {
-            if (profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) != 0)
-                continue;
-            session.store.settings.AutoClickProfile = static_cast<int16_t>(p + 1);
-            session.store.settings.AutoClickButton = static_cast<int16_t>(b + 1);
-            session.run.startClickRequested = true;
-            return true;
-        }
+        for (int b = 0; b < kButtonCount; ++b)
+            if (store.profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0)
+                return ButtonPlace{p, b};
         break;
+    }
+    return std::nullopt;
+}
+
+bool resolveStartClick(Session& session, const QString& request)
+{
+    if (const auto place = findRequestedButton(session.store, request)) {
+        session.store.settings.AutoClickProfile = static_cast<int16_t>(place->profile + 1);
+        session.store.settings.AutoClickButton = static_cast<int16_t>(place->button + 1);
+        session.run.startClickRequested = true;
+        return true;
     }
     session.notifier().beep();
     session.run.startClickBeep = true;
