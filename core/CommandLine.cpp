@@ -43,6 +43,10 @@ std::optional<QString> informationRequest(const QString& program, const QStringL
                "  --version               print the name and version, then end\n"
                "  -h, --help              this text\n"
                "\n"
+               "One panel runs per configuration file: a later start on the same file brings\n"
+               "the running panel to the front (with button: has it click the button) and\n"
+               "ends.\n"
+               "\n"
                "The data lives in the home folder: $TIPPOMATIC_HOME, else the program's folder\n"
                "when it holds Profiles/, else $XDG_DATA_HOME/tippomatic. The panel needs an\n"
                "X11 display (under Wayland: XWayland).\n")
