@@ -48,6 +48,13 @@ void answerClipboardUntilQuiet()
     }
 }
 
+// A window of a program: one the window manager lists (not its own focus holder, nor none).
+bool isClientWindow(platform::x11::X11Desktop& desktop, platform::WindowId window)
+{
+    const std::vector<platform::WindowInfo> windows = desktop.topLevelWindows();
+    return window && std::any_of(windows.begin(), windows.end(), [window](const platform::WindowInfo& w) { return w.id == window; });
+}
+
 int failure(const QString& text)
 {
     std::fprintf(stderr, "tippomatic-cli send: %s\n", qPrintable(text));
@@ -123,8 +130,8 @@ int send(const QStringList& arguments)
             return failure(QStringLiteral("no window whose title contains \"%1\"; nothing was typed").arg(title));
     }
     // Under Wayland the keys reach X11 (XWayland) windows only. A native Wayland window
-    // in front leaves no X11 window active: nothing would arrive, so nothing is sent.
-    if (!target && core::isWaylandSession() && !desktop.foregroundWindow())
+    // in front leaves no X11 client window active: nothing would arrive, so nothing is sent.
+    if (!target && core::isWaylandSession() && !isClientWindow(desktop, desktop.foregroundWindow()))
         return failure(QStringLiteral("no X11 window has the focus: in a Wayland session the keys reach X11 (XWayland) "
                                       "programs only, and the window in front is not one; nothing was typed"));
     if (target && !desktop.ForceFore(target))

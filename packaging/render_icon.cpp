@@ -13,7 +13,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the toolkit notes about the session while it starts means nothing here.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(previous);
     const int size = QString::fromLocal8Bit(argv[2]).toInt();
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid() || size <= 0) {

@@ -14,8 +14,11 @@ std::optional<QLocale> localeOfLanguageName(const QString& name)
         const auto language = static_cast<QLocale::Language>(value);
         if (QLocale::languageToString(language).compare(wanted, Qt::CaseInsensitive) == 0)
             return QLocale(language);
+        // A native name may carry the country ("español de España").
         const QLocale locale(language);
-        if (locale.language() == language && locale.nativeLanguageName().compare(wanted, Qt::CaseInsensitive) == 0)
+        const QString native = locale.nativeLanguageName();
+        if (locale.language() == language
+            && (native.compare(wanted, Qt::CaseInsensitive) == 0 || native.startsWith(wanted + QLatin1Char(' '), Qt::CaseInsensitive)))
             return locale;
     }
     return std::nullopt;

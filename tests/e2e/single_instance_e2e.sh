@@ -61,6 +61,7 @@ e2e_wait_window Other >/dev/null || e2e_fail "a panel on another configuration d
 
 # A panel that died without a word leaves its lock and socket behind: the next start runs.
 kill -KILL "$first"
+wait "$first" 2>/dev/null
 panel_gone() { (($(panels) == 0)); }
 e2e_poll "$E2E_TIMEOUT" panel_gone || e2e_fail "the killed panel stayed on screen"
 TIPPOMATIC_HOME=$home e2e_spawn again "$TIPPOMATIC_GUI"

@@ -5,6 +5,7 @@
 # and says so.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/panel_lib.sh"
+shopt -s extglob
 e2e_require_binary "$TIPPOMATIC_GUI" tippomatic
 e2e_require_binary "$TIPPOMATIC_CLI" tippomatic-cli
 
@@ -12,7 +13,7 @@ e2e_start_display
 wayland=(env WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland)
 
 # Nothing of X11 in front (as when a Wayland window has the focus): no success.
-[[ $(xprop -root _NET_ACTIVE_WINDOW) == *'0x0'* ]] || e2e_fail "a window is active on the empty display"
+[[ $(xprop -root _NET_ACTIVE_WINDOW) == *@(not found|0x0)* ]] || e2e_fail "a window is active on the empty display"
 if "${wayland[@]}" "$TIPPOMATIC_CLI" send 'lost' 2>"$WORK/send.err"; then
   e2e_fail "send reported success with no X11 window in front"
 fi
@@ -31,10 +32,14 @@ e2e_wait_panel >/dev/null || e2e_fail "the panel did not appear"
 notice=$(e2e_wait_window Tippomatic) || e2e_fail "no notice box"
 grep -q 'X11 programs only' "$WORK/first.log" || e2e_fail "the notice is not on stderr"
 e2e_activate "$notice"
-xdotool key alt+d Return
+# The mnemonic clicks the box with an animation of a tenth of a second: OK only after it.
+xdotool key alt+d
+sleep 0.5
+xdotool key Return
 notice_gone() { ! e2e_find_window Tippomatic >/dev/null; }
 e2e_poll "$E2E_TIMEOUT" notice_gone || e2e_fail "the notice box did not close"
-grep -qi 'WaylandNotice=false' "$home/Profiles/Desktop.ini" || e2e_fail "the switch was not stored"
+switched_off() { grep -qi 'WaylandNotice=false' "$home/Profiles/Desktop.ini" 2>/dev/null; }
+e2e_poll "$E2E_TIMEOUT" switched_off || e2e_fail "the switch was not stored"
 kill "$pid"
 wait "$pid" 2>/dev/null
 
