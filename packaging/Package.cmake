@@ -5,15 +5,17 @@ set(CPACK_PACKAGE_NAME tippomatic)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the Tippomatic developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "panel of buttons that type texts and run macros")
-set(CPACK_PACKAGE_DESCRIPTION "An always-on-top panel of labelled buttons for the X11 desktop: a click \
-types the button's text into the window you worked in before. Macros press keys, \
-work with the clipboard, dates, windows, the mouse, files, databases and printers, \
-and run at set times, on global keys or when windows come and go. Buttons are made \
-in an editor with a command list and a macro recorder.
-
-The package holds the two builds of the panel (tippomatic, tippomatic-vista), the \
-command-line companion tippomatic-cli and the add-on programs. In a Wayland session \
-the keys reach X11 (XWayland) programs only.")
+# Lines as they stand in the package's description (under 80 characters each).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "An always-on-top panel of labelled buttons for the X11 desktop: a click types"
+  "the button's text into the window you worked in before. Macros press keys,"
+  "work with the clipboard, dates, windows, the mouse, files, databases and"
+  "printers, and run at set times, on global keys or when windows come and go."
+  "Buttons are made in an editor with a command list and a macro recorder."
+  ""
+  "The package holds the two builds of the panel (tippomatic, tippomatic-vista),"
+  "the command-line companion tippomatic-cli and the add-on programs. In a"
+  "Wayland session the keys reach X11 (XWayland) programs only.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
