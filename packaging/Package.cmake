@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 platform plugin and the SQLite driver are plugins that no link names.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+# The X11 platform plugin and the SQLite driver are plugins that no link names; libcups
+# is loaded on the first print (app/CupsLibrary.cpp).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libcups2")
 # Qt's own dialogs in the chosen language, the desktop's default handlers, the fonts that
 # stand in for Arial and Times New Roman, ODBC data sources, more picture formats.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-liberation, libqt6sql6-odbc, qt6-image-formats-plugins")
