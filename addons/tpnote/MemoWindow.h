@@ -1,0 +1,65 @@
+#pragma once
+// The memo pad: one note at a time, saved as it is typed. The program names the button
+// whose note to show through the clipboard ("TP2MP p b"); the window watches the
+// clipboard for that text and switches to the note.
+#include "common/AddOnEnvironment.h"
+#include "tpnote/NoteStore.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+
+namespace core {
+struct Session;
+}
+namespace platform {
+class Desktop;
+class Watch;
+}
+
+namespace tpnote {
+
+class MemoWindow : public QWidget {
+    Q_OBJECT
+public:
+    MemoWindow(QString home, platform::Desktop& desktop, QWidget* parent = nullptr);
+    ~MemoWindow() override;
+
+    // Saves the note shown and shows another one.
+    void showNote(const NoteKey& key);
+    // Looks at the clipboard once for a hand-over (the program may have put it there
+    // before this window was up).
+    void checkClipboard();
+    // Saves the note shown when it changed; false when that failed.
+    bool save();
+    // Reads the program's settings (language, profile names, captions) when they changed
+    // and shows them; done after the window is up, as a large configuration takes a while.
+    void refreshSettings();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showTexts();
+    void bringToFront();
+
+    QString home_;
+    platform::Desktop& desktop_;
+    std::unique_ptr<core::Session> settings_;  // profile names and captions, when readable
+    QDateTime settingsTime_;
+    addons::Language language_ = addons::Language::English;
+    NoteKey key_;
+    Note::Status noteStatus_ = Note::Status::Missing;
+    QString noteDetail_;
+    bool editable_ = true;
+    bool dirty_ = false;
+    std::unique_ptr<platform::Watch> clipboardWatch_;
+    QPlainTextEdit* editor_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTimer* saveTimer_ = nullptr;
+};
+
+}  // namespace tpnote
