@@ -15,12 +15,15 @@ public:
     // Takes over the application's quit rule: it no longer ends when its last window closes.
     explicit ClipboardKeeper(QGuiApplication& app);
 
-    // Ends the application when no window is visible and the clipboard is not ours.
+    // Ends the application when no window is visible and the clipboard is not ours (after
+    // a short grace, in which late requests for our text are still answered).
     // Called on every clipboard change and when the last window closes; call it after
     // hiding a window or, in a windowless run, after setting the clipboard.
     void quitWhenDone();
 
 private:
+    bool done() const;
+
     QGuiApplication& app_;
 };
 

@@ -18,7 +18,6 @@ namespace tpnote {
 namespace {
 
 constexpr int kSaveDelayMs = 800;       // after the last keystroke
-constexpr qsizetype kHandOverBytes = 64;  // "TP2MP" and two numbers; anything longer is not one
 
 }  // namespace
 
@@ -60,15 +59,18 @@ MemoWindow::~MemoWindow() { save(); }
 
 void MemoWindow::checkClipboard()
 {
-    desktop_.requestClipboardText(this, kHandOverBytes, [this](std::optional<QString> text) {
-        if (!text)
-            return;
-        if (const std::optional<ButtonRef> button = parseHandOver(*text)) {
-            refreshSettings();  // the button may have got its caption since
-            showNote(*button);
-            bringToFront();
-        }
-    });
+    desktop_.requestClipboardText(this, kHandOverBytes, [this](std::optional<QString> text) { takeHandOver(text); });
+}
+
+void MemoWindow::takeHandOver(const std::optional<QString>& text)
+{
+    if (!text)
+        return;
+    if (const std::optional<ButtonRef> button = parseHandOver(*text)) {
+        refreshSettings();  // the button may have got its caption since
+        showNote(*button);
+        bringToFront();
+    }
 }
 
 void MemoWindow::showNote(const NoteKey& key)

@@ -30,9 +30,10 @@ public:
 
     // Saves the note shown and shows another one.
     void showNote(const NoteKey& key);
-    // Looks at the clipboard once for a hand-over (the program may have put it there
-    // before this window was up).
+    // Looks at the clipboard once for a hand-over.
     void checkClipboard();
+    // Shows the note a clipboard text names ("TP2MP p b"); other texts change nothing.
+    void takeHandOver(const std::optional<QString>& text);
     // Saves the note shown when it changed; false when that failed.
     bool save();
     // Reads the program's settings (language, profile names, captions) when they changed

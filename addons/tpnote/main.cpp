@@ -4,6 +4,7 @@
 //          later start brings it to the front.
 #include "common/SingleInstance.h"
 #include "platform/x11/X11Desktop.h"
+#include "tpnote/HandOver.h"
 #include "tpnote/MemoWindow.h"
 
 #include <QApplication>
@@ -17,19 +18,23 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     platform::x11::X11Desktop desktop;
-    tpnote::MemoWindow window(addons::homeFolder(), desktop);
+    // The program that started us puts the hand-over on the clipboard for half a second:
+    // ask for it before anything else, the answer is taken once the window is up.
+    std::unique_ptr<tpnote::MemoWindow> window;
+    desktop.requestClipboardText(&app, tpnote::kHandOverBytes, [&window](std::optional<QString> text) {
+        if (window)
+            window->takeHandOver(text);
+    });
+    window = std::make_unique<tpnote::MemoWindow>(addons::homeFolder(), desktop);
     addons::InstanceServer server(QStringLiteral("tpnote"), [&window](const QString&) {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
     });
     startLock.release();
-    window.show();
-    QTimer::singleShot(0, &window, [&window] {
-        window.checkClipboard();
-        window.refreshSettings();
-    });
+    window->show();
+    QTimer::singleShot(0, window.get(), [&window] { window->refreshSettings(); });
     // Ending with the session still writes the last keystrokes.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &tpnote::MemoWindow::save);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), &tpnote::MemoWindow::save);
     return app.exec();
 }

@@ -4,7 +4,7 @@
 # the clicked button's note and a second button's note in the same window (endproc LIST,
 # tpnote), "Clip History" from the tray lists the history and puts the chosen entry on the
 # clipboard (pastelog), and "Colors Change" then "Colors Refresh" from the menu bar paint a
-# button in the new colour (recolor).
+# button in the new colour (recolor). Two image memories started at once end as one.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/panel_lib.sh"
 e2e_require_binary "$TIPPOMATIC_GUI" tippomatic
@@ -15,6 +15,12 @@ clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [[ $(clipboard) == "$1" ]]; }
 set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; }
 running() { pgrep -fc "$home/$1" || true; }
+# fail_seen MESSAGE: what is on screen goes into the kept files (failed.png, the window list).
+fail_seen() {
+  "$TIPPOMATIC_CLI" screenshot "$WORK/failed.png" >/dev/null 2>&1
+  e2e_log "windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  e2e_fail "$*"
+}
 
 e2e_start_display
 e2e_spawn trayer trayer --edge top --align right --widthtype pixel --width 24 --heighttype pixel --height 24 --SetDockType true
@@ -45,7 +51,7 @@ e2e_poll "$E2E_TIMEOUT" clipboard_is "$quoted" || e2e_fail "CLIP.TXT.FORMAT.DO l
 # --- The memo pad opens on the clicked button's note; the clipboard is given back.
 set_clipboard "saved clip"
 e2e_click_button "$panel" "$box" 0
-memo=$(e2e_wait_window "Memo Pad RA - DuvoVod - E2E: Memo") || e2e_fail "ME.MEMOPAD did not open the memo pad on Memo's note"
+memo=$(e2e_wait_window "Memo Pad RA - DuvoVod - E2E: Memo") || fail_seen "ME.MEMOPAD did not open the memo pad on Memo's note"
 e2e_poll "$E2E_TIMEOUT" clipboard_is "saved clip" || e2e_fail "the clipboard was not given back: '$(clipboard)'"
 e2e_activate "$memo"
 xdotool type --delay 20 " added"
@@ -54,7 +60,7 @@ e2e_poll "$E2E_TIMEOUT" note_is "$home/Profiles/Notes/p01-b001.txt" $'Note of Me
   e2e_fail "the memo pad did not show and save Memo's note: '$(cat "$home/Profiles/Notes/p01-b001.txt")'"
 # A second button: the running memo pad switches to its note (the task list finds it).
 e2e_click_button "$panel" "$box" 1
-e2e_wait_window "Memo Pad RA - DuvoVod - E2E: Memo2" >/dev/null || e2e_fail "the memo pad did not switch to Memo2's note"
+e2e_wait_window "Memo Pad RA - DuvoVod - E2E: Memo2" >/dev/null || fail_seen "the memo pad did not switch to Memo2's note"
 [[ $(running app/tpnote) == 1 ]] || e2e_fail "$(running app/tpnote) memo pads run"
 e2e_poll "$E2E_TIMEOUT" clipboard_is "saved clip" || e2e_fail "the clipboard was not given back the second time"
 
@@ -71,7 +77,7 @@ xdotool mousemove $((tx + 12)) $((ty + 12)) click 3
 sleep 0.7
 # Swap Profile, the ten profiles, then About ... Other: "Clip History" is the 22nd entry.
 xdotool key $(printf 'Down %.0s' $(seq 1 22)) Return
-history=$(e2e_wait_window "Clip History \[SH\+F9\]") || e2e_fail "the tray's Clip History did not open the history"
+history=$(e2e_wait_window "Clip History \[SH\+F9\]") || fail_seen "the tray's Clip History did not open the history"
 first=$(grep -n -x $'first entry\r' "$home/app/pastelog.dat" | cut -d: -f1)
 second=$(grep -n -x $'second entry\r' "$home/app/pastelog.dat" | cut -d: -f1)
 [[ -n $first && -n $second ]] && ((second < first)) || e2e_fail "the history file is not newest first: $(cat -A "$home/app/pastelog.dat")"
@@ -100,7 +106,7 @@ menu_bar() {
 }
 # The "Preferences" menu is the sixth; "Colors Change" its sixth entry.
 menu_bar Right Right Right Right Right Down Down Down Down Down Return
-colors=$(e2e_wait_window "Colors Change") || e2e_fail "the menu bar's Colors Change did not open the colour scheme"
+colors=$(e2e_wait_window "Colors Change") || fail_seen "the menu bar's Colors Change did not open the colour scheme"
 e2e_activate "$colors"
 # The list starts on colour 2; colour 15 is thirteen below. Its value is typed, then OK.
 xdotool key $(printf 'Down %.0s' $(seq 1 13)) alt+c ctrl+a
@@ -112,4 +118,11 @@ e2e_poll "$E2E_TIMEOUT" colour_saved || e2e_fail "Colors.dat does not hold the n
 menu_bar Right Right Right Right Right Down Down Down Down Down Down Return
 repainted() { (($(paint_pixels) > 100)); }
 e2e_poll "$E2E_TIMEOUT" repainted || e2e_fail "Colors Refresh did not paint the button in the new colour"
+# --- Two copies started at once end as one window: the second hands over to the first.
+e2e_spawn picstash1 "$home/app/picstash" 0
+e2e_spawn picstash2 "$home/app/picstash" 0
+e2e_wait_window "Image Memory \[F9\]" >/dev/null || fail_seen "the image memory did not open"
+sleep 1
+windows=$(xdotool search --onlyvisible --name '^Image Memory \[F9\]$' | wc -l)
+[[ $windows == 1 && $(running app/picstash) == 1 ]] || fail_seen "two starts at once left $windows windows, $(running app/picstash) processes"
 echo "e2e addons: OK"
