@@ -5,9 +5,14 @@
 // warm-up run. Needs $DISPLAY with an EWMH window manager and $TIPPOMATIC_HOME.
 //
 //   bench_addons ADDON_DIR [RUNS]
+//   bench_addons --fixture HOME     writes a full configuration (10 x 250 buttons) into HOME
+#include "OfficeStore.h"
+#include "core/ConfigFile.h"
+#include "core/TextCodec.h"
 #include "platform/x11/X11Desktop.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -15,6 +20,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -97,6 +103,13 @@ void series(const Bench& b, const char* what, const QString& name, const QString
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--fixture") == 0) {
+        const QString home = QString::fromLocal8Bit(argv[2]);
+        QDir(home).mkpath(QStringLiteral("Profiles"));
+        auto store = std::make_unique<core::Store>();
+        bench::fillOfficeStore(*store);
+        return core::writeTextFile(home + QStringLiteral("/Profiles/Profiles.dat"), core::serializeConfiguration(*store), nullptr) ? 0 : 1;
+    }
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_addons ADDON_DIR [RUNS]\n");
