@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace endproc {
@@ -50,6 +51,7 @@ TaskListWindow::TaskListWindow(platform::Desktop& desktop, addons::Language lang
     connect(copy, &QPushButton::clicked, this, &TaskListWindow::copyList);
     connect(refreshButton, &QPushButton::clicked, this, &TaskListWindow::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     // Windows coming and going reach the list as they happen; nothing is polled.
     watch_ = desktop_.watchChanges([this](const platform::DesktopChange&) { refresh(); });
     refresh();

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace recolor {
@@ -104,6 +105,7 @@ RecolorWindow::RecolorWindow(QString colorsPath, addons::Language language, QWid
             close();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     reload();
 }
 
