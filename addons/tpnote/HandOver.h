@@ -14,9 +14,6 @@ struct ButtonRef {
     bool operator==(const ButtonRef&) const = default;
 };
 
-// "TP2MP" and two numbers; a longer clipboard text is not one and need not be fetched.
-constexpr qsizetype kHandOverBytes = 64;
-
 // The button a clipboard text names, or nullopt for any other text (surrounding blanks
 // and line ends aside).
 std::optional<ButtonRef> parseHandOver(const QString& text);

@@ -2,11 +2,12 @@
 
 #include "common/ProgramSettings.h"
 #include "core/Paths.h"
-#include "platform/Desktop.h"
 #include "tpnote/NoteTitle.h"
 #include "tpnote/Texts.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,8 +22,7 @@ constexpr int kSaveDelayMs = 800;       // after the last keystroke
 
 }  // namespace
 
-MemoWindow::MemoWindow(QString home, platform::Desktop& desktop, QWidget* parent)
-    : QWidget(parent), home_(std::move(home)), desktop_(desktop)
+MemoWindow::MemoWindow(QString home, QWidget* parent) : QWidget(parent), home_(std::move(home))
 {
     editor_ = new QPlainTextEdit(this);
     status_ = new QLabel(this);
@@ -46,27 +46,20 @@ MemoWindow::MemoWindow(QString home, platform::Desktop& desktop, QWidget* parent
     });
     connect(saveTimer_, &QTimer::timeout, this, &MemoWindow::save);
 
-    // Clipboard changes arrive as events; each new text is asked for without waiting on
-    // its owner, and a long text is not fetched at all.
-    clipboardWatch_ = desktop_.watchChanges([this](const platform::DesktopChange& change) {
-        if (change.kind == platform::DesktopChange::Kind::Clipboard)
-            checkClipboard();
+    // Each new clipboard content is looked at as it comes: a hand-over lasts half a second.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
+        if (!clipboard->ownsClipboard())
+            takeHandOver(clipboard->text(QClipboard::Clipboard));
     });
     showNote(std::nullopt);
 }
 
 MemoWindow::~MemoWindow() { save(); }
 
-void MemoWindow::checkClipboard()
+void MemoWindow::takeHandOver(const QString& text)
 {
-    desktop_.requestClipboardText(this, kHandOverBytes, [this](std::optional<QString> text) { takeHandOver(text); });
-}
-
-void MemoWindow::takeHandOver(const std::optional<QString>& text)
-{
-    if (!text)
-        return;
-    if (const std::optional<ButtonRef> button = parseHandOver(*text)) {
+    if (const std::optional<ButtonRef> button = parseHandOver(text)) {
         refreshSettings();  // the button may have got its caption since
         showNote(*button);
         bringToFront();

@@ -1,7 +1,7 @@
 #pragma once
 // The memo pad: one note at a time, saved as it is typed. The program names the button
 // whose note to show through the clipboard ("TP2MP p b"); the window watches the
-// clipboard for that text and switches to the note.
+// clipboard for that text (change events, no polling) and switches to the note.
 #include "common/AddOnEnvironment.h"
 #include "tpnote/NoteStore.h"
 
@@ -15,25 +15,19 @@ class QTimer;
 namespace core {
 struct Session;
 }
-namespace platform {
-class Desktop;
-class Watch;
-}
 
 namespace tpnote {
 
 class MemoWindow : public QWidget {
     Q_OBJECT
 public:
-    MemoWindow(QString home, platform::Desktop& desktop, QWidget* parent = nullptr);
+    explicit MemoWindow(QString home, QWidget* parent = nullptr);
     ~MemoWindow() override;
 
     // Saves the note shown and shows another one.
     void showNote(const NoteKey& key);
-    // Looks at the clipboard once for a hand-over.
-    void checkClipboard();
     // Shows the note a clipboard text names ("TP2MP p b"); other texts change nothing.
-    void takeHandOver(const std::optional<QString>& text);
+    void takeHandOver(const QString& text);
     // Saves the note shown when it changed; false when that failed.
     bool save();
     // Reads the program's settings (language, profile names, captions) when they changed
@@ -48,7 +42,6 @@ private:
     void bringToFront();
 
     QString home_;
-    platform::Desktop& desktop_;
     std::unique_ptr<core::Session> settings_;  // profile names and captions, when readable
     QDateTime settingsTime_;
     addons::Language language_ = addons::Language::English;
@@ -57,7 +50,6 @@ private:
     QString noteDetail_;
     bool editable_ = true;
     bool dirty_ = false;
-    std::unique_ptr<platform::Watch> clipboardWatch_;
     QPlainTextEdit* editor_ = nullptr;
     QLabel* status_ = nullptr;
     QTimer* saveTimer_ = nullptr;

@@ -3,11 +3,10 @@
 //          clipboard while the memo pad runs. One window runs per user and display: a
 //          later start brings it to the front.
 #include "common/SingleInstance.h"
-#include "platform/x11/X11Desktop.h"
-#include "tpnote/HandOver.h"
 #include "tpnote/MemoWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -17,24 +16,20 @@ int main(int argc, char* argv[])
         return 0;
 
     QApplication app(argc, argv);
-    platform::x11::X11Desktop desktop;
     // The program that started us puts the hand-over on the clipboard for half a second:
-    // ask for it before anything else, the answer is taken once the window is up.
-    std::unique_ptr<tpnote::MemoWindow> window;
-    desktop.requestClipboardText(&app, tpnote::kHandOverBytes, [&window](std::optional<QString> text) {
-        if (window)
-            window->takeHandOver(text);
-    });
-    window = std::make_unique<tpnote::MemoWindow>(addons::homeFolder(), desktop);
+    // it is read before anything else.
+    const QString handOver = app.clipboard()->text(QClipboard::Clipboard);
+    tpnote::MemoWindow window(addons::homeFolder());
     addons::InstanceServer server(QStringLiteral("tpnote"), [&window](const QString&) {
-        window->showNormal();
-        window->raise();
-        window->activateWindow();
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
     });
     startLock.release();
-    window->show();
-    QTimer::singleShot(0, window.get(), [&window] { window->refreshSettings(); });
+    window.show();
+    window.takeHandOver(handOver);
+    QTimer::singleShot(0, &window, &tpnote::MemoWindow::refreshSettings);
     // Ending with the session still writes the last keystrokes.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), &tpnote::MemoWindow::save);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &tpnote::MemoWindow::save);
     return app.exec();
 }
