@@ -111,6 +111,15 @@ int parseColors(const QString& text, Palette& palette, QString* problem)
     return changed;
 }
 
+QString formatColors(const Palette& palette, const QString& firstLine)
+{
+    LineWriter out;
+    out.line(firstLine);
+    for (int entry = 1; entry <= 14; ++entry)
+        out.line(QString::number(palette[entry] & 0x00FFFFFFu));
+    return out.text();
+}
+
 int readColors(Session& session, QString* problem)
 {
     FileError error;

@@ -36,6 +36,9 @@ UserAppEntry parseUserAppEntry(const QString& line);
 // Returns the number of entries changed; *problem (when given) says why reading stopped early.
 int parseColors(const QString& text, Palette& palette, QString* problem = nullptr);
 int readColors(Session& session, QString* problem = nullptr);
+// The file's text for entries 1..14 of the palette, after the given first line (which
+// the reader skips), one decimal number a line.
+QString formatColors(const Palette& palette, const QString& firstLine);
 
 // End-user mode from the first line of Profiles/EndUserMode.dat.
 bool parseEndUserMode(const QString& text);

@@ -85,7 +85,8 @@ void registerClipboardCommands(MacroEngine& engine)
     });
     add("CLIP.TXT.FORMAT.DO", [](RunContext& run) {
         const EngineState& s = run.engine.state();
-        run.engine.startAddOn(core::AddOn::Formatter, core::addOnNumber(s.clipFormatNumber) + s.clipFormatSymbols);
+        // Symbols such as "> " keep their blanks on the way.
+        run.engine.startAddOn(core::AddOn::Formatter, core::addOnNumber(s.clipFormatNumber) + core::addOnText(s.clipFormatSymbols));
     });
     const std::pair<const char*, const char*> historyEdits[] = {{"CLIP.TXT.REMOVE.ASK", "|1"}, {"CLIP.TXT.REPLACE.ASK", "|2"}};
     for (const auto& [name, mode] : historyEdits)
