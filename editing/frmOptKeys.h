@@ -93,6 +93,11 @@ public:
     // Enables "Rich" and paste-text by the clipboard's content (and shows the pointer in info mode).
     void checkClipboard();
 
+    // The line under the macro box: what the linter finds in the macro being edited
+    // (empty when nothing). Filled a moment after the text stops changing.
+    QLabel* lintLine() const { return lintLine_; }
+    void showLintFindings();
+
     // The macro text as stored (no text-end mark, line breaks as CR LF).
     QString macroText() const;
     // Puts text into the macro box at the cursor, as typing it there would.
@@ -199,6 +204,11 @@ private:
     void sizeActionField();
     void shrinkToRecorder(bool shrink);
 
+    // The lint line (frmOptKeysLint.cpp).
+    void buildLintLine();
+    void lintSoon();
+    void fitLintLine();
+
     // Keys in the macro box (frmOptKeysKeys.cpp).
     bool macroBoxKey(QKeyEvent& key, bool press);
     void showKeyInfo(const QKeyEvent& key);
@@ -235,6 +245,9 @@ private:
     QPushButton* insert_ = nullptr;
     QLabel* description_ = nullptr;
     MacroTextBox* macroBox_ = nullptr;
+    QLabel* lintLine_ = nullptr;
+    QString lintText_;  // the line before it is cut to the label's width
+    QTimer lintTimer_;
     QWidget* toggleRow_ = nullptr;
     QCheckBox* crypt_ = nullptr;
     QCheckBox* exitMark_ = nullptr;
