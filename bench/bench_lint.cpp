@@ -7,6 +7,7 @@
 #include "core/ConfigFile.h"
 #include "core/TextCodec.h"
 #include "lint/ConfigurationLint.h"
+#include "lint/FactsCache.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ bool writeHome(const QString& home, const core::Store& store)
 
 int main(int argc, char* argv[])
 {
-    const core::Store store = fullStore();
+    core::Store store = fullStore();
     if (argc == 3 && std::strcmp(argv[1], "--fixture") == 0)
         return writeHome(QString::fromLocal8Bit(argv[2]), store) ? 0 : 1;
     QTemporaryDir home;
@@ -74,15 +75,22 @@ int main(int argc, char* argv[])
     input.home = home.path();
     input.userApplications = {QStringLiteral("Editor*gedit*"), QString()};
 
-    std::vector<double> whole, one;
+    std::vector<double> whole, one, cached;
     size_t findings = 0, macroFindings = 0;
+    lint::FactsCache cache;
     for (int round = 0; round < kRounds; ++round) {
         whole.push_back(timedMs([&] { findings = lint::lintConfiguration(input).size(); }));
         one.push_back(timedMs([&] { macroFindings = lint::lintButtonMacro(input, 9, 249, lint::Side::Left).size(); }));
+        // As the editor does after a keystroke: the macro edited is new, the others are known.
+        store.profiles[9].Buttons[249].LeftMacro = kLeft + QString::number(round);
+        input.cache = &cache;
+        cached.push_back(timedMs([&] { lint::lintButtonMacro(input, 9, 249, lint::Side::Left); }));
+        input.cache = nullptr;
     }
     std::printf("lint of a full configuration (10 x 250 buttons, two macros each, %lld characters): %.1f ms median of %d (goal 200 ms), %zu findings\n",
                 static_cast<long long>(2500 * (kLeft.size() + kRight.size())), bench::median(whole), kRounds, findings);
-    std::printf("one macro as the button editor lints it: %.1f ms median, %zu findings\n", bench::median(one), macroFindings);
+    std::printf("one macro as the button editor lints it: %.1f ms median without the editor's cache, %.1f ms with it; %zu findings\n",
+                bench::median(one), bench::median(cached), macroFindings);
     // The right macros call nothing; a ring would show as findings here.
     return findings == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "editing/WindowPlacement.h"
 #include "editing/frmColor.h"
 #include "engine/MacroEngine.h"
+#include "lint/FactsCache.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -118,7 +119,7 @@ void frmOptKeys::layOut()
     topLeft_->setGeometry(kMargin, kMargin, leftWidth, boxTop - 2 * kMargin);
     topRight_->setGeometry(rightX, kMargin, rightWidth, listTop - 2 * kMargin);
     // The lint line takes the bottom of the macro box's room.
-    const int lintHeight = lintLine_->sizeHint().height();
+    const int lintHeight = lintLine_->fontMetrics().height() + 4;
     macroBox_->setGeometry(kMargin, boxTop, leftWidth, std::max(layout.macroBoxHeight - lintHeight, 0));
     lintLine_->setGeometry(kMargin, boxTop + std::max(layout.macroBoxHeight - lintHeight, 0), leftWidth, lintHeight);
     fitLintLine();

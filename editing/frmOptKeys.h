@@ -32,6 +32,9 @@ struct Session;
 namespace engine {
 class MacroEngine;
 }
+namespace lint {
+class FactsCache;
+}
 
 namespace editing {
 
@@ -247,6 +250,7 @@ private:
     MacroTextBox* macroBox_ = nullptr;
     QLabel* lintLine_ = nullptr;
     QString lintText_;  // the line before it is cut to the label's width
+    std::unique_ptr<lint::FactsCache> lintCache_;  // the macros that did not change are read once
     QTimer lintTimer_;
     QWidget* toggleRow_ = nullptr;
     QCheckBox* crypt_ = nullptr;

@@ -1,11 +1,14 @@
 // The button editor's lint line: what the linter finds in the macro being edited, the
 // same findings `tippomatic-cli lint` reports for it.
+#include "core/OwnTexts.h"
 #include "core/Session.h"
 #include "editing/frmOptKeys.h"
 #include "engine/MacroEngine.h"
 #include "lint/ConfigurationLint.h"
+#include "lint/FactsCache.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace editing {
 
@@ -22,6 +25,7 @@ void frmOptKeys::buildLintLine()
     QPalette palette = lintLine_->palette();
     palette.setColor(QPalette::WindowText, kFindingColour);
     lintLine_->setPalette(palette);
+    lintCache_ = std::make_unique<lint::FactsCache>();
     lintTimer_.setSingleShot(true);
     lintTimer_.setInterval(kLintDelayMs);
     connect(&lintTimer_, &QTimer::timeout, this, &frmOptKeys::showLintFindings);
@@ -41,6 +45,7 @@ void frmOptKeys::showLintFindings()
     input.home = session_.home;
     input.userApplications = session_.userApplications;
     input.hasHandler = [this](const char* handler) { return engine_.hasHandler(QString::fromLatin1(handler)); };
+    input.cache = lintCache_.get();
     const int profile = std::clamp(session_.run.currentProfile, 0, core::kProfileCount - 1);
     const int button = std::clamp(session_.run.currentButton, 0, core::kButtonCount - 1);
     const std::vector<lint::MacroFinding> findings =
@@ -51,11 +56,13 @@ void frmOptKeys::showLintFindings()
         lintLine_->setToolTip(QString());
         return;
     }
+    const bool german = core::germanChosen(session_);
     QStringList lines;
     for (const lint::MacroFinding& finding : findings)
-        lines << finding.text;
+        lines << lint::describe(finding, german);
     // The first finding in the line (cut to its width), all of them in the tool tip.
-    lintText_ = (findings.size() > 1 ? QStringLiteral("\u26A0 %1 problems: ").arg(findings.size()) : QStringLiteral("\u26A0 ")) + lines.first();
+    const QString count = german ? QStringLiteral("\u26A0 %1 Probleme: ") : QStringLiteral("\u26A0 %1 problems: ");
+    lintText_ = (findings.size() > 1 ? count.arg(findings.size()) : QStringLiteral("\u26A0 ")) + lines.first();
     lintLine_->setToolTip(lines.join(QLatin1Char('\n')));
     fitLintLine();
 }

@@ -64,7 +64,8 @@ std::optional<BlockExtent> blockExtent(const char* handler, QStringView text)
 
 bool isMarkerCommand(const QString& commandText)
 {
-    if (commandText.startsWith(QLatin1String("BTCH.GO-TAG ")))
+    // Any command text with "-TAG tag" is a jump target; BTCH.GO-TAG is the usual one.
+    if (commandText.contains(QLatin1String("-TAG ")))
         return true;
     for (const QString* marker : {&kDdeBlockEnd, &kClipBlockEnd, &kRichBlockEnd})
         if (QStringView(*marker).mid(2).chopped(1) == commandText)

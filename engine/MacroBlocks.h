@@ -22,7 +22,8 @@ struct BlockExtent {
 // command reaches, or nothing when the command ends at its first "}" like any other.
 std::optional<BlockExtent> blockExtent(const char* handler, QStringView text);
 
-// Names a run meets that have no handler on purpose: jump targets ("BTCH.GO-TAG tag"),
+// Names a run meets that have no handler on purpose: jump targets ("BTCH.GO-TAG tag",
+// or any other text with "-TAG tag"),
 // the end markers above (the block's command consumes them) and the auto-execute mark.
 bool isMarkerCommand(const QString& commandText);
 

@@ -6,12 +6,15 @@
 #include "engine/PanelControl.h"
 #include "events/TimerFile.h"
 #include "lint/ButtonCalls.h"
+#include "lint/FactsCache.h"
+#include "lint/FileParameters.h"
 #include "lint/MacroWalk.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <deque>
 #include <optional>
 
 namespace lint {
@@ -30,54 +33,62 @@ const QString& macroText(const core::Store& store, MacroId id)
     return sideOf(id) == Side::Right ? button.RightMacro : button.LeftMacro;
 }
 
-QString buttonName(const core::Store& store, MacroId id)
+// A macro on a ring, as the finding's values name it.
+QStringList placeValues(const core::Store& store, MacroId id)
 {
     const int p = profileOf(id);
-    return QStringLiteral("profile %1 \"%2\" button %3 (%4) %5")
-        .arg(p + 1)
-        .arg(store.profiles[p].Name)
-        .arg(buttonOf(id) + 1)
-        .arg(store.profiles[p].Buttons[buttonOf(id)].Caption, QLatin1String(sideName(sideOf(id))));
+    const core::Button& button = store.profiles[p].Buttons[buttonOf(id)];
+    return {QString::number(p + 1), store.profiles[p].Name, QString::number(buttonOf(id) + 1), button.Caption,
+            QLatin1String(sideName(sideOf(id)))};
 }
 
-// The profile and button a name pair leads to, or why it leads nowhere.
-std::optional<QString> whyMissing(const core::Store& store, const QString& profileName, const QString& caption)
+// Whether a name pair leads to a button: nothing when it does, else whether the profile
+// is there (its button is missing) or not.
+enum class Missing { Button, Profile };
+std::optional<Missing> whyMissing(const core::Store& store, const QString& profileName, const QString& caption)
 {
     if (!commands::buttonsNamed(store, profileName, caption).empty())
         return std::nullopt;
     for (const core::Profile& profile : store.profiles)
         if (profile.Name.compare(profileName, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("profile \"%1\" has no button \"%2\"").arg(profileName, caption);
-    return QStringLiteral("there is no profile \"%1\"").arg(profileName);
+            return Missing::Button;
+    return Missing::Profile;
 }
 
 // Every macro walked once: what each finds in itself, whom it calls, what it reads and
 // what all of them make.
 struct Survey {
     const LintInput& input;
-    QHash<MacroId, MacroFacts> facts;
+    std::vector<const MacroFacts*> facts = std::vector<const MacroFacts*>(kMacroCount, nullptr);
+    std::deque<MacroFacts> walked;  // when no cache keeps them
     std::vector<std::vector<MacroId>> calls = std::vector<std::vector<MacroId>>(kMacroCount);
     QSet<QString> made;
     QHash<QString, bool> exists;  // each path asked once
 
-    explicit Survey(const LintInput& in) : input(in)
+    // With `only`, the findings of that macro alone are wanted: the others are read only
+    // when they can call a button or make a file.
+    explicit Survey(const LintInput& in, std::optional<MacroId> only = std::nullopt) : input(in)
     {
         WalkContext context{input.home, input.userApplications, input.hasHandler};
+        if (input.cache)
+            input.cache->prepare(context);
         const core::Store& store = *input.store;
         for (MacroId id = 0; id < kMacroCount; ++id) {
             const QString& text = macroText(store, id);
             if (text.isEmpty())
                 continue;
-            MacroFacts walked = walkMacro(text, context);
-            for (const QString& path : walked.made)
+            if (only && id != *only && !text.contains(QLatin1String("ME.BUTTON")) && !mayMakeFiles(text))
+                continue;
+            const MacroFacts& read = input.cache ? input.cache->factsOf(text, context) : walked.emplace_back(walkMacro(text, context));
+            for (const QString& path : read.made)
                 made.insert(QDir::cleanPath(path));
-            for (const commands::ButtonCall& call : walked.calls)
+            for (const commands::ButtonCall& call : read.calls)
                 for (const engine::ButtonRef& target : commands::buttonsNamed(store, calledProfile(id, call), call.caption)) {
                     const MacroId called = macroId(target.profile, target.button, call.n == 1 ? Side::Right : Side::Left);
                     if (!macroText(store, called).isEmpty())
                         calls[id].push_back(called);
                 }
-            facts.insert(id, std::move(walked));
+            facts[id] = &read;
         }
     }
 
@@ -100,27 +111,28 @@ struct Survey {
     // A macro's findings: its own, then its calls and its files.
     std::vector<MacroFinding> findingsOf(MacroId id, const std::vector<MacroId>& ring)
     {
-        const auto it = facts.constFind(id);
-        if (it == facts.constEnd())
+        const MacroFacts* it = facts[id];
+        if (!it)
             return {};
         std::vector<MacroFinding> out = it->findings;
         const core::Store& store = *input.store;
-        for (const commands::ButtonCall& call : it->calls)
-            if (const std::optional<QString> why = whyMissing(store, calledProfile(id, call), call.caption))
-                out.push_back({Problem::MissingButton, QStringLiteral("ME.BUTTON calls a button that is not there: %1").arg(*why)});
+        for (const commands::ButtonCall& call : it->calls) {
+            const QString profile = calledProfile(id, call);
+            if (const std::optional<Missing> why = whyMissing(store, profile, call.caption))
+                out.push_back(why == Missing::Button ? makeFinding(Problem::MissingButton, Wording::CallNoButton, {profile, call.caption})
+                                                     : makeFinding(Problem::MissingButton, Wording::CallNoProfile, {profile}));
+        }
         if (!ring.empty()) {
-            QString way;
+            QStringList way;
             for (MacroId step : ring)
                 if (step != id)
-                    way += buttonName(store, step) + QStringLiteral(" \u2192 ");
-            out.push_back({Problem::ButtonRing,
-                           way.isEmpty() ? QStringLiteral("ME.BUTTON calls this button itself: the call is refused")
-                                         : QStringLiteral("ME.BUTTON calls lead back here (\u2192 %1this button): the call is refused").arg(way)});
+                    way << placeValues(store, step);
+            out.push_back(makeFinding(Problem::ButtonRing, way.isEmpty() ? Wording::CallsItself : Wording::Plain, way));
         }
         for (const FileUse& read : it->reads) {
             const QString path = QDir::cleanPath(read.path);
             if (!made.contains(path) && !fileExists(path))
-                out.push_back({Problem::MissingFile, QStringLiteral("\"%1\": %2 does not exist").arg(read.command, path)});
+                out.push_back(makeFinding(Problem::MissingFile, {read.command, path}));
         }
         return out;
     }
@@ -131,10 +143,11 @@ void addReference(std::vector<Finding>& out, const core::Store& store, Place pla
     // A memory that names no button is not in use.
     if (profileName.isEmpty() || caption.isEmpty())
         return;
-    if (const std::optional<QString> why = whyMissing(store, profileName, caption)) {
+    if (const std::optional<Missing> why = whyMissing(store, profileName, caption)) {
         place.profileName = profileName;
         place.caption = caption;
-        out.push_back({place, {Problem::MissingButton, QStringLiteral("runs button \"%1\" of profile \"%2\", but %3").arg(caption, profileName, *why)}});
+        out.push_back({place, makeFinding(Problem::MissingButton, why == Missing::Button ? Wording::RunsNoButton : Wording::RunsNoProfile,
+                                          {profileName, caption})});
     }
 }
 
@@ -151,24 +164,22 @@ void addEventReferences(std::vector<Finding>& out, const core::Store& store, Pla
 
 }  // namespace
 
-const char* problemKey(Problem problem)
+void FactsCache::prepare(const WalkContext& context)
 {
-    switch (problem) {
-    case Problem::UnknownCommand: return "unknown-command";
-    case Problem::NoParameterTaken: return "no-parameter-taken";
-    case Problem::NotBuilt: return "not-built";
-    case Problem::UnknownUserApplication: return "unknown-user-application";
-    case Problem::UnclosedCommand: return "unclosed-command";
-    case Problem::UnbalancedBraces: return "unbalanced-braces";
-    case Problem::MissingTag: return "missing-tag";
-    case Problem::TagBeforeJump: return "tag-before-jump";
-    case Problem::LoopWithoutEnd: return "loop-without-end";
-    case Problem::LoopEndWithoutStart: return "loop-end-without-start";
-    case Problem::MissingButton: return "missing-button";
-    case Problem::ButtonRing: return "button-ring";
-    case Problem::MissingFile: return "missing-file";
-    }
-    return "unknown";
+    // Handlers do not change while the program runs; home and user applications may.
+    const QString key = context.home + QChar(0) + context.userApplications.join(QChar(0));
+    // Edited versions of a macro pile up; a cache beyond every macro twice starts afresh.
+    if (key != contextKey_ || facts_.size() > 2 * static_cast<size_t>(kMacroCount))
+        facts_.clear();
+    contextKey_ = key;
+}
+
+const MacroFacts& FactsCache::factsOf(const QString& macro, const WalkContext& context)
+{
+    const auto it = facts_.find(macro);
+    if (it != facts_.end())
+        return it->second;
+    return facts_.emplace(macro, walkMacro(macro, context)).first->second;
 }
 
 QString Finding::line() const
@@ -176,11 +187,7 @@ QString Finding::line() const
     QString where;
     switch (place.kind) {
     case Place::Kind::Button:
-        where = QStringLiteral("profile %1 \"%2\" button %3 (%4) %5")
-                    .arg(place.profile + 1)
-                    .arg(place.profileName)
-                    .arg(place.button + 1)
-                    .arg(place.caption, QLatin1String(sideName(place.side)));
+        where = buttonPlace(place.profile, place.profileName, place.button, place.caption, place.side == Side::Right);
         break;
     case Place::Kind::Timer: where = QStringLiteral("Timer.dat memory %1").arg(place.number); break;
     case Place::Kind::KeyEvent: where = QStringLiteral("keyboard event %1").arg(place.number); break;
@@ -200,7 +207,7 @@ std::vector<Finding> lintConfiguration(const LintInput& input)
     Survey survey(input);
     const std::vector<std::vector<MacroId>> rings = ringsThrough(survey.calls);
     for (MacroId id = 0; id < kMacroCount; ++id) {
-        if (!survey.facts.contains(id))
+        if (!survey.facts[id])
             continue;
         Place place;
         place.profile = profileOf(id);
@@ -238,8 +245,8 @@ std::vector<MacroFinding> lintButtonMacro(const LintInput& input, int profile, i
 {
     if (!input.store || profile < 0 || profile >= core::kProfileCount || button < 0 || button >= core::kButtonCount)
         return {};
-    Survey survey(input);
     const MacroId id = macroId(profile, button, side);
+    Survey survey(input, id);
     return survey.findingsOf(id, ringsThrough(survey.calls)[id]);
 }
 

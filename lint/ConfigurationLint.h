@@ -19,6 +19,8 @@ struct TimerEvents;
 
 namespace lint {
 
+class FactsCache;  // lint/FactsCache.h
+
 enum class Side { Left, Right };
 
 // Where a finding is: a macro of a button, or a memory or key that names a button.
@@ -50,6 +52,8 @@ struct LintInput {
     const core::UserKeys* functionKeys = nullptr;  // Profiles/userkeys.dat, when read
     // Whether this build has a handler for a name the chains know; unset: all count.
     std::function<bool(const char* handler)> hasHandler;
+    // Macros read by an earlier lint with the same input, kept for the next (optional).
+    FactsCache* cache = nullptr;
 };
 
 // Every finding of the configuration: buttons in profile, button and side order, each

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace lint {
 
@@ -40,6 +42,10 @@ const PathRow kReads[] = {
     {"DSK.MOVE", 0, 1, Base::Home},
     {"DSK.RENAME", 0, 1, Base::Home},
 };
+
+// Copies and moves make the source's last part in the folder, a rename the new name.
+const char* const kCopies[] = {"DSK.COPYFILE", "DSK.COPYDIR", "DSK.MOVE"};
+constexpr const char* kRename = "DSK.RENAME";
 
 const PathRow kWrites[] = {
     {"CLIP.TXT.SAVE", 15, 0, Base::Home},
@@ -115,11 +121,8 @@ std::optional<QString> fileMadeBy(const char* handler, const QString& commandTex
 {
     if (const PathRow* row = rowOf(std::begin(kWrites), std::end(kWrites), handler))
         return resolve(*row, commandText, home);
-    // Copies and moves make source's last part in the folder; a rename makes the new name
-    // beside the old one.
-    const bool copies = std::strcmp(handler, "DSK.COPYFILE") == 0 || std::strcmp(handler, "DSK.COPYDIR") == 0
-        || std::strcmp(handler, "DSK.MOVE") == 0;
-    const bool renames = std::strcmp(handler, "DSK.RENAME") == 0;
+    const bool copies = std::any_of(std::begin(kCopies), std::end(kCopies), [handler](const char* name) { return std::strcmp(handler, name) == 0; });
+    const bool renames = std::strcmp(handler, kRename) == 0;
     if (!copies && !renames)
         return std::nullopt;
     const QString parameter = commandText.mid(static_cast<qsizetype>(std::strlen(handler)) + 1);
@@ -131,6 +134,13 @@ std::optional<QString> fileMadeBy(const char* handler, const QString& commandTex
     if (renames)
         return QFileInfo(resolvedSource).dir().filePath(second);
     return core::ResolvePath(home, second) + QLatin1Char('/') + QFileInfo(resolvedSource).fileName();
+}
+
+bool mayMakeFiles(const QString& macro)
+{
+    const auto holds = [&macro](const char* name) { return macro.contains(QLatin1String(name)); };
+    return std::any_of(std::begin(kWrites), std::end(kWrites), [&holds](const PathRow& row) { return holds(row.handler); })
+        || std::any_of(std::begin(kCopies), std::end(kCopies), holds) || holds(kRename);
 }
 
 }  // namespace lint

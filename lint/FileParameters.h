@@ -15,4 +15,8 @@ std::optional<QString> fileReadBy(const char* handler, const QString& commandTex
 // The file a command makes (written, copied, moved or renamed there), or nothing.
 std::optional<QString> fileMadeBy(const char* handler, const QString& commandText, const QString& home);
 
+// Whether a macro text holds a command that makes a file: only such a macro can have
+// facts that other macros' files depend on (a quick test before reading it whole).
+bool mayMakeFiles(const QString& macro);
+
 }  // namespace lint

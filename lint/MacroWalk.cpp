@@ -7,6 +7,7 @@
 #include "engine/MacroBlocks.h"
 #include "lint/FileParameters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -69,8 +70,8 @@ void checkBraces(const QString& text, bool unclosedCommand, std::vector<MacroFin
         } else if (c == QLatin1Char('}')) {
             if (depth == 0) {
                 const qsizetype from = std::max<qsizetype>(0, i - 20);
-                findings.push_back({Problem::UnbalancedBraces,
-                                    QStringLiteral("a \"}\" without its \"{\", after \"%1\"").arg(asWritten(QStringView(text).mid(from, i - from)))});
+                findings.push_back(makeFinding(Problem::UnbalancedBraces, Wording::StrayClosingBrace,
+                                               {asWritten(QStringView(text).mid(from, i - from))}));
                 return;
             }
             --depth;
@@ -78,8 +79,7 @@ void checkBraces(const QString& text, bool unclosedCommand, std::vector<MacroFin
     }
     // An unclosed command says so itself.
     if (depth > 0 && !unclosedCommand)
-        findings.push_back({Problem::UnbalancedBraces,
-                            QStringLiteral("a \"{\" without its \"}\": \"%1\"").arg(asWritten(QStringView(text).mid(firstOpen)))});
+        findings.push_back(makeFinding(Problem::UnbalancedBraces, {asWritten(QStringView(text).mid(firstOpen))}));
 }
 
 class Walker {
@@ -94,7 +94,10 @@ private:
         QString command;
     };
     void command(const QString& text, qsizetype open, qsizetype end, std::optional<OpenLoop>& loop, qsizetype& next, int depth);
-    void add(Problem problem, const QString& text) { facts_.findings.push_back({problem, text}); }
+    void add(Problem problem, const QStringList& values, Wording wording = Wording::Plain)
+    {
+        facts_.findings.push_back(makeFinding(problem, wording, values));
+    }
 
     const WalkContext& context_;
     MacroFacts& facts_;
@@ -112,9 +115,7 @@ bool Walker::walk(const QString& text, int depth)
         qsizetype end = engine::commandEnd(QStringView(text).mid(open));
         if (end < 0) {
             // The run closes it at the end of the text: all that follows is the command.
-            add(Problem::UnclosedCommand,
-                QStringLiteral("\"{/%1\" has no closing \"}\": the rest of the macro is taken as the command")
-                    .arg(asWritten(QStringView(text).mid(open + 2))));
+            add(Problem::UnclosedCommand, {asWritten(QStringView(text).mid(open + 2))});
             unclosed = true;
             end = text.size() - open;
         }
@@ -123,7 +124,7 @@ bool Walker::walk(const QString& text, int depth)
         pos = next;
     }
     if (loop)
-        add(Problem::LoopWithoutEnd, QStringLiteral("%1 has no LOOP.END after it: its body runs once").arg(loop->command));
+        add(Problem::LoopWithoutEnd, {loop->command});
     return unclosed;
 }
 
@@ -135,8 +136,7 @@ void Walker::command(const QString& text, qsizetype open, qsizetype end, std::op
     QString name = alias.renamedTo.value_or(written);
     if (std::optional<QString> app = engine::userApplicationCommand(context_.userApplications, name)) {
         if (app->isEmpty()) {
-            add(Problem::UnknownUserApplication,
-                QStringLiteral("\"%1\": no user application of that name in Profiles/UserApp.dat").arg(shown(written)));
+            add(Problem::UnknownUserApplication, {shown(written)});
             return;
         }
         name = *app;
@@ -147,15 +147,14 @@ void Walker::command(const QString& text, qsizetype open, qsizetype end, std::op
         if (engine::isMarkerCommand(name))
             return;
         if (const char* exact = exactNameWithParameter(name))
-            add(Problem::NoParameterTaken,
-                QStringLiteral("%1 takes no parameter: \"%2\" does nothing").arg(QLatin1String(exact), shown(written)));
+            add(Problem::NoParameterTaken, {QString::fromLatin1(exact), shown(written)});
         else
-            add(Problem::UnknownCommand, QStringLiteral("unknown command \"%1\": the run drops it").arg(shown(written)));
+            add(Problem::UnknownCommand, {shown(written)});
         return;
     }
     const char* handler = match->handler;
     if (context_.hasHandler && !context_.hasHandler(handler)) {
-        add(Problem::NotBuilt, QStringLiteral("\"%1\": this version has no %2 yet, the run skips it").arg(shown(written), QLatin1String(handler).trimmed()));
+        add(Problem::NotBuilt, {shown(written), QString::fromLatin1(handler).trimmed()});
         return;
     }
 
@@ -163,21 +162,19 @@ void Walker::command(const QString& text, qsizetype open, qsizetype end, std::op
         // The run looks for the tag behind the jump command (from its "}" on).
         if (engine::tagPosition(text.mid(open + end), *tag) < 0) {
             if (engine::tagPosition(text.left(open), *tag) >= 0)
-                add(Problem::TagBeforeJump,
-                    QStringLiteral("\"%1\": the tag \"%2\" stands before the jump, and jumps go forward only").arg(shown(written), *tag));
+                add(Problem::TagBeforeJump, {shown(written), *tag});
             else
-                add(Problem::MissingTag, QStringLiteral("\"%1\": there is no tag \"%2\" (BTCH.GO-TAG %2) after it").arg(shown(written), *tag));
+                add(Problem::MissingTag, {shown(written), *tag});
         }
     } else if (isLoopStart(handler)) {
         if (loop)
-            add(Problem::LoopWithoutEnd,
-                QStringLiteral("%1 has no LOOP.END before the next loop starts: loops do not nest").arg(loop->command));
+            add(Problem::LoopWithoutEnd, {loop->command}, Wording::NextLoopStarts);
         loop = OpenLoop{shown(written)};
     } else if (std::strcmp(handler, "LOOP.END") == 0) {
         if (loop)
             loop.reset();
         else
-            add(Problem::LoopEndWithoutStart, QStringLiteral("\"%1\" has no loop start before it: it does nothing").arg(shown(written)));
+            add(Problem::LoopEndWithoutStart, {shown(written)});
     } else if (std::strcmp(handler, "ME.BUTTON") == 0) {
         facts_.calls.push_back(commands::buttonCallOf(name));
     }

@@ -36,8 +36,13 @@ struct Fixture {
     {
         store.profiles[0].Buttons[0].LeftMacro = macro;
         std::vector<Problem> out;
-        for (const lint::MacroFinding& finding : lint::lintButtonMacro(input, 0, 0, lint::Side::Left))
+        for (const lint::MacroFinding& finding : lint::lintButtonMacro(input, 0, 0, lint::Side::Left)) {
             out.push_back(finding.problem);
+            // Every wording exists in both languages, with all its values put in.
+            const QString german = lint::describe(finding, true);
+            EXPECT_NE(german, finding.text) << macro.toStdString();
+            EXPECT_FALSE(german.contains(QLatin1Char('%')) || finding.text.contains(QLatin1Char('%'))) << german.toStdString();
+        }
         return out;
     }
     QTemporaryDir dir;
@@ -141,6 +146,19 @@ TEST(MacroLint, RingsAreReportedOnEveryButtonOfTheRing)
     EXPECT_EQ(findings[0].line(), QStringLiteral("profile 1 \"Main\" button 1 (A) left: ME.BUTTON calls lead back here (\u2192 profile 1 "
                                                  "\"Main\" button 2 (B) left \u2192 profile 2 \"Second\" button 1 (C) left \u2192 "
                                                  "this button): the call is refused"));
+}
+
+TEST(MacroLint, TheEditorSaysItInGerman)
+{
+    Fixture f;
+    f.store.profiles[0].Buttons[0].LeftMacro = QStringLiteral("{/FOO.BAR}{/ME.BUTTON Main,B,1}");
+    f.store.profiles[0].Buttons[1].RightMacro = QStringLiteral("{/ME.BUTTON Main,A}");
+    QStringList german;
+    for (const lint::MacroFinding& finding : lint::lintButtonMacro(f.input, 0, 0, lint::Side::Left))
+        german << lint::describe(finding, true);
+    EXPECT_EQ(german, (QStringList{QStringLiteral("unbekannter Befehl \"FOO.BAR\": der Ablauf übergeht ihn"),
+                                   QStringLiteral("ME.BUTTON-Aufrufe führen hierher zurück (\u2192 Profil 1 \"Main\" Taste 2 (B) rechts "
+                                                  "\u2192 diese Taste): der Aufruf unterbleibt")}));
 }
 
 TEST(MacroLint, TablesThatNameMissingButtons)
