@@ -16,6 +16,7 @@
 #include <QSet>
 #include <deque>
 #include <optional>
+#include <unordered_map>
 
 namespace lint {
 
@@ -64,12 +65,21 @@ struct Survey {
     std::vector<std::vector<MacroId>> calls = std::vector<std::vector<MacroId>>(kMacroCount);
     QSet<QString> made;
     QHash<QString, bool> exists;  // each path asked once
+    PathMemo paths;
+    std::unordered_map<const char*, bool> built;  // by the chains' own name pointers
 
     // With `only`, the findings of that macro alone are wanted: the others are read only
     // when they can call a button or make a file.
     explicit Survey(const LintInput& in, std::optional<MacroId> only = std::nullopt) : input(in)
     {
-        WalkContext context{input.home, input.userApplications, input.hasHandler};
+        // Each handler name asked once: the build's registry is a hash of strings.
+        std::function<bool(const char*)> hasHandler;
+        if (input.hasHandler)
+            hasHandler = [this](const char* handler) {
+                const auto it = built.find(handler);
+                return it != built.end() ? it->second : built.emplace(handler, input.hasHandler(handler)).first->second;
+            };
+        WalkContext context{input.home, input.userApplications, hasHandler, &paths};
         if (input.cache)
             input.cache->prepare(context);
         const core::Store& store = *input.store;

@@ -95,7 +95,7 @@ QString describe(const MacroFinding& finding, bool german)
             continue;
         QString out = QString::fromUtf8(german ? text.german : text.english);
         if (finding.problem == Problem::ButtonRing)
-            return out.arg(ringWay(finding.values, german));
+            return finding.wording == Wording::CallsItself ? out : out.arg(ringWay(finding.values, german));
         // One pass over the text: a value holding "%1" stays as it is.
         switch (finding.values.size()) {
         case 0: return out;

@@ -94,6 +94,18 @@ private:
         QString command;
     };
     void command(const QString& text, qsizetype open, qsizetype end, std::optional<OpenLoop>& loop, qsizetype& next, int depth);
+    using PathRule = std::optional<QString> (*)(const char*, const QString&, const QString&);
+    std::optional<QString> filePath(QHash<QString, std::optional<QString>>* memo, PathRule rule, const char* handler,
+                                    const QString& commandText) const
+    {
+        if (!memo)
+            return rule(handler, commandText, context_.home);
+        const QString key = QLatin1String(handler) + QChar(0) + commandText;
+        const auto it = memo->constFind(key);
+        if (it != memo->constEnd())
+            return *it;
+        return *memo->insert(key, rule(handler, commandText, context_.home));
+    }
     void add(Problem problem, const QStringList& values, Wording wording = Wording::Plain)
     {
         facts_.findings.push_back(makeFinding(problem, wording, values));
@@ -180,9 +192,9 @@ void Walker::command(const QString& text, qsizetype open, qsizetype end, std::op
     }
 
     if (!context_.home.isEmpty()) {
-        if (std::optional<QString> path = fileReadBy(handler, name, context_.home))
+        if (std::optional<QString> path = filePath(context_.paths ? &context_.paths->reads : nullptr, fileReadBy, handler, name))
             facts_.reads.push_back({*path, shown(written)});
-        if (std::optional<QString> path = fileMadeBy(handler, name, context_.home))
+        if (std::optional<QString> path = filePath(context_.paths ? &context_.paths->made : nullptr, fileMadeBy, handler, name))
             facts_.made.push_back(*path);
     }
 

@@ -6,18 +6,28 @@
 #include "commands/SelfControl.h"
 #include "lint/Findings.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lint {
+
+// The files commands name, worked out once per command text in one lint: resolving a
+// path asks the file system.
+struct PathMemo {
+    QHash<QString, std::optional<QString>> reads;
+    QHash<QString, std::optional<QString>> made;
+};
 
 struct WalkContext {
     QString home;                   // files resolve from here (nothing is collected when empty)
     QStringList userApplications;   // the entries of Profiles/UserApp.dat
     // Whether a handler name has a handler in this build; unset: every name counts as built.
     std::function<bool(const char* handler)> hasHandler;
+    PathMemo* paths = nullptr;      // optional
 };
 
 struct FileUse {
