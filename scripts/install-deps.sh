@@ -18,6 +18,9 @@ packages=(
   # fonts that stand in for Arial, Courier New and Times New Roman; the tests run a private
   # CUPS scheduler with a cups-pdf queue and read PDFs with poppler-utils
   libcups2-dev fonts-liberation cups printer-driver-cups-pdf poppler-utils
+  # installing and packaging: man pages from scdoc, the menu entry's and the metainfo's
+  # validators, the Debian package tools (dpkg-shlibdeps, lintian), Qt's own translations
+  scdoc desktop-file-utils appstream dpkg-dev lintian qt6-translations-l10n
 )
 # Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh
 # passes --fuzz); the normal build does not need them.
