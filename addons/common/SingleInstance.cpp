@@ -1,7 +1,10 @@
 #include "common/SingleInstance.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QLocalServer>
+#include <QPointer>
+#include <QTimer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <memory>
@@ -102,6 +105,21 @@ void InstanceServer::accept()
             socket->flush();
         });
     }
+}
+
+void quitWhenIdle(QObject* context, InstanceServer* server, std::function<bool()> idle)
+{
+    QPointer<InstanceServer> guarded(server);
+    QTimer::singleShot(0, context, [context, guarded, idle = std::move(idle)] {
+        if (!idle())
+            return;
+        if (guarded)
+            guarded->close();
+        QTimer::singleShot(0, context, [idle] {
+            if (idle())
+                QCoreApplication::quit();
+        });
+    });
 }
 
 }  // namespace addons

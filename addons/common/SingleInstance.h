@@ -31,4 +31,9 @@ private:
     std::function<void(const QString&)> received_;
 };
 
+// Ends the program once `idle` holds, later, so that a hand-over being answered or a
+// window closing can finish first; then takes no more hand-overs (`server` may be null)
+// and gives one more turn to one that came just before.
+void quitWhenIdle(QObject* context, InstanceServer* server, std::function<bool()> idle);
+
 }  // namespace addons

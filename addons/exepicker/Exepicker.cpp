@@ -122,18 +122,9 @@ void Exepicker::showEditor()
 
 void Exepicker::quitWhenIdle()
 {
-    const auto idle = [this] { return !(editor_ && editor_->isVisible()) && !(buttons_ && buttons_->isVisible()) && !menuOpen_; };
-    // Later: a window opened from the menu (its "Edit" entry) counts only once shown.
-    // Then no more hand-overs, and one more turn for one that came just before.
-    QTimer::singleShot(0, this, [this, idle] {
-        if (!idle())
-            return;
-        if (server_)
-            server_->close();
-        QTimer::singleShot(0, this, [idle] {
-            if (idle())
-                QCoreApplication::quit();
-        });
+    // A window opened from the menu (its "Edit" entry) counts only once shown.
+    addons::quitWhenIdle(this, server_, [this] {
+        return !(editor_ && editor_->isVisible()) && !(buttons_ && buttons_->isVisible()) && !menuOpen_;
     });
 }
 

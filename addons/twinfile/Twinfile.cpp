@@ -112,19 +112,7 @@ void Twinfile::fail(const QString& why)
 
 void Twinfile::quitWhenIdle()
 {
-    const auto idle = [this] { return busy_ == 0 && !ownsText_ && !(window_ && window_->isVisible()); };
-    // Later, so that a hand-over being answered or a dialog closing can finish first;
-    // then no more hand-overs, and one more turn for one that came just before.
-    QTimer::singleShot(0, this, [this, idle] {
-        if (!idle())
-            return;
-        if (server_)
-            server_->close();
-        QTimer::singleShot(0, this, [idle] {
-            if (idle())
-                QCoreApplication::quit();
-        });
-    });
+    addons::quitWhenIdle(this, server_, [this] { return busy_ == 0 && !ownsText_ && !(window_ && window_->isVisible()); });
 }
 
 }  // namespace twinfile
