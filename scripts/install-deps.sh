@@ -18,6 +18,10 @@ packages=(
   # fonts that stand in for Arial, Courier New and Times New Roman; the tests run a private
   # CUPS scheduler with a cups-pdf queue and read PDFs with poppler-utils
   libcups2-dev fonts-liberation cups printer-driver-cups-pdf poppler-utils
+  # media: libsndfile, FluidSynth with a General MIDI sound font, libcdio with cd-paranoia,
+  # the PulseAudio client library; the tests run a private PulseAudio server and record it
+  libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libcdio-dev libcdio-cdda-dev
+  libcdio-paranoia-dev libpulse-dev pulseaudio pulseaudio-utils
 )
 # Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh
 # passes --fuzz); the normal build does not need them.
