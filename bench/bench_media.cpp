@@ -1,6 +1,6 @@
 // The media commands on the sound server: MCI.WAVE.PLAY and MCI.MIDI.PLAY until the
-// server starts playing their first samples (the first of each on its own: it connects
-// to the server, or loads the sound font), and the CPU this process takes while a MIDI
+// server has taken their first samples (the first of each on its own: it connects to
+// the server, or loads the sound font), and the CPU this process takes while a MIDI
 // file of four-note chords plays and while nothing plays. Needs a sound server:
 // bench/media.sh runs it against a private one.
 #include "commands/Media.h"
@@ -24,25 +24,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::mutex startedMutex;
-std::condition_variable startedSignal;
-std::vector<std::string> startedNames;
+std::mutex arrivedMutex;
+std::condition_variable arrivedSignal;
+std::vector<std::string> arrivedNames;
 
-// Milliseconds from running the macro until the server starts playing `stream`; -1
-// when it does not within 3 s.
-double untilStarted(SimRun& run, const QString& macro, const char* stream)
+// Milliseconds from running the macro until the server has the first samples of
+// `stream`; -1 when it does not within 3 s.
+double untilArrived(SimRun& run, const QString& macro, const char* stream)
 {
     {
-        const std::lock_guard lock(startedMutex);
-        startedNames.clear();
+        const std::lock_guard lock(arrivedMutex);
+        arrivedNames.clear();
     }
     const Clock::time_point start = Clock::now();
     run.engine.run(macro, run.window);
-    std::unique_lock lock(startedMutex);
-    const bool started = startedSignal.wait_for(lock, std::chrono::seconds(3), [stream] {
-        return std::find(startedNames.begin(), startedNames.end(), stream) != startedNames.end();
+    std::unique_lock lock(arrivedMutex);
+    const bool arrived = arrivedSignal.wait_for(lock, std::chrono::seconds(3), [stream] {
+        return std::find(arrivedNames.begin(), arrivedNames.end(), stream) != arrivedNames.end();
     });
-    return started ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : -1;
+    return arrived ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : -1;
 }
 
 double cpuSeconds()
@@ -64,11 +64,12 @@ double cpuPercentOver(double seconds)
 void report(const char* what, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
-    if (ms.empty() || ms.front() < 0) {
-        std::printf("%s: no sound started (is there a sound server?)\n", what);
-        return;
-    }
-    std::printf("%s: median %.1f ms, max %.1f ms (%zu plays)\n", what, ms[ms.size() / 2], ms.back(), ms.size());
+    if (ms.empty() || ms.front() < 0)
+        std::printf("%s: no sound reached the server (is there one?)\n", what);
+    else if (ms.size() == 1)
+        std::printf("%s: %.1f ms\n", what, ms.front());
+    else
+        std::printf("%s: median %.1f ms, max %.1f ms (%zu plays)\n", what, ms[ms.size() / 2], ms.back(), ms.size());
 }
 
 }  // namespace
@@ -84,12 +85,12 @@ int main()
         std::fprintf(stderr, "bench_media: cannot write the files\n");
         return 1;
     }
-    platform::media::audio::setStartedObserver([](const char* name) {
+    platform::media::audio::setArrivalObserver([](const char* name) {
         {
-            const std::lock_guard lock(startedMutex);
-            startedNames.emplace_back(name);
+            const std::lock_guard lock(arrivedMutex);
+            arrivedNames.emplace_back(name);
         }
-        startedSignal.notify_all();
+        arrivedSignal.notify_all();
     });
     const QString font = platform::media::audio::standardSoundFont();
     SimRun run;
@@ -97,21 +98,21 @@ int main()
 
     const QString playWave = QStringLiteral("{/MCI.WAVE.PLAY ") + wave + QLatin1Char('}');
     const QString playNote = QStringLiteral("{/MCI.MIDI.PLAY ") + note + QLatin1Char('}');
-    report("MCI.WAVE.PLAY until the first samples play, first (connects to the server)", {untilStarted(run, playWave, "Tippomatic sound")});
+    report("MCI.WAVE.PLAY until the server has the first samples, the first time (connects to it)", {untilArrived(run, playWave, "Tippomatic sound")});
     std::vector<double> waves, notes;
     for (int i = 0; i < 30; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        waves.push_back(untilStarted(run, playWave, "Tippomatic sound"));
+        waves.push_back(untilArrived(run, playWave, "Tippomatic sound"));
     }
-    report("MCI.WAVE.PLAY until the first samples play", waves);
+    report("MCI.WAVE.PLAY until the server has the first samples", waves);
     run.engine.run(QStringLiteral("{/MCI.STOP}"), run.window);
     std::printf("sound font: %s\n", qPrintable(font.isEmpty() ? QStringLiteral("none") : font));
-    report("MCI.MIDI.PLAY until the first samples play, first (loads the sound font)", {untilStarted(run, playNote, "Tippomatic MIDI")});
+    report("MCI.MIDI.PLAY until the server has the first samples, the first time (loads the sound font)", {untilArrived(run, playNote, "Tippomatic MIDI")});
     for (int i = 0; i < 20; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        notes.push_back(untilStarted(run, playNote, "Tippomatic MIDI"));
+        notes.push_back(untilArrived(run, playNote, "Tippomatic MIDI"));
     }
-    report("MCI.MIDI.PLAY until the first samples play", notes);
+    report("MCI.MIDI.PLAY until the server has the first samples", notes);
 
     run.engine.run(QStringLiteral("{/MCI.MIDI.PLAY ") + tune + QLatin1Char('}'), run.window);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

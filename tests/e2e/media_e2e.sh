@@ -25,6 +25,10 @@ e2e_spawn pulseaudio pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-
   --load="module-null-sink sink_name=e2e rate=44100"
 export PULSE_SERVER=unix:$socket
 e2e_poll "$E2E_TIMEOUT" pactl info >/dev/null 2>&1 || e2e_fail "the sound server did not start (see $WORK/pulseaudio.log)"
+# The sink's monitor is recorded from the start, one file for the whole test: an idle
+# null sink renders seconds ahead and takes sound in bursts, a recorded one steadily.
+recording=$WORK/sink.raw
+e2e_spawn parec parec -d e2e.monitor --format=s16le --rate=8000 --channels=1 --latency-msec=20 --file-format=raw "$recording"
 
 # The fixtures: a tone, a note, a disc image of three tones (6 s each).
 python3 - "$WORK" <<'PY' || e2e_fail "fixtures"
@@ -49,7 +53,7 @@ with open(work + '/disc.bin', 'wb') as f:
 with open(work + '/disc.cue', 'w') as f:
     f.write('FILE "disc.bin" BINARY\n')
     for n in range(3):
-        f.write('  TRACK %02d AUDIO\n    INDEX 01 00:%02d:00\n' % (n + 1, 6 * n))
+        f.write('  TRACK %02d AUDIO\n    INDEX 01 %02d:%02d:00\n' % ((n + 1,) + divmod(6 * n, 60)))
 PY
 
 box=$(e2e_start_target box)
@@ -94,16 +98,14 @@ print(round(best))
 PY
 }
 
-# record_click COLUMN SECONDS NAME: records the sink while the button plays.
+# record_click COLUMN SECONDS NAME: the part of the recording while the button plays.
 record_click() {
-  local name=$3 pid
-  parec -d e2e.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 >"$WORK/$name.raw" &
-  pid=$!
-  sleep 0.3
+  local name=$3 from to
+  from=$(stat -c %s "$recording")
   e2e_click_button "$panel" "$box" "$1"
   sleep "$2"
-  kill -INT "$pid"
-  wait "$pid" 2>/dev/null
+  to=$(stat -c %s "$recording")
+  tail -c +$((from + 1)) "$recording" | head -c $((to - from)) >"$WORK/$name.raw"
 }
 
 # expect_frequency NAME HZ: the recording's loudest frequency is within 2 % of HZ.

@@ -184,7 +184,8 @@ bool CdioDrive::doorOpen()
 {
     if (isImage())
         return imageDoorOpen_;
-    return cdio_ && mmc_get_tray_status(cdio_) == 1;
+    // While it plays, the door is shut, and the reading thread has the drive.
+    return !playing() && cdio_ && mmc_get_tray_status(cdio_) == 1;
 }
 
 bool CdioDrive::setDoor(bool open)

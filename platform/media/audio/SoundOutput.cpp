@@ -17,17 +17,39 @@ constexpr pa_usec_t kBufferUs = 100 * PA_USEC_PER_MSEC;
 constexpr size_t kChunkFrames = 2048;
 
 std::mutex observerMutex;
-StartedObserver startedObserver;
+ArrivalObserver arrivalObserver;
 
 void signalLoop(pa_threaded_mainloop* loop) { pa_threaded_mainloop_signal(loop, 0); }
 
 }  // namespace
 
-void setStartedObserver(StartedObserver observer)
+void setArrivalObserver(ArrivalObserver observer)
 {
     const std::lock_guard lock(observerMutex);
-    startedObserver = std::move(observer);
+    arrivalObserver = std::move(observer);
 }
+
+namespace {
+
+// With an observer: asks the server for the stream's timing right behind the first
+// samples; its answer comes once the server has taken them.
+void reportArrival(pa_stream* stream, const char* name)
+{
+    {
+        const std::lock_guard lock(observerMutex);
+        if (!arrivalObserver)
+            return;
+    }
+    const auto arrived = [](pa_stream*, int success, void* streamName) {
+        const std::lock_guard lock(observerMutex);
+        if (success && arrivalObserver)
+            arrivalObserver(static_cast<const char*>(streamName));
+    };
+    if (pa_operation* operation = pa_stream_update_timing_info(stream, arrived, const_cast<char*>(name)))
+        pa_operation_unref(operation);
+}
+
+}  // namespace
 
 // The process's one connection to the sound server: a main loop thread of its own,
 // which sleeps while nothing plays, and a context made when a playback first needs it
@@ -166,11 +188,6 @@ void Playback::run()
     const auto wake = [](pa_stream*, void* l) { signalLoop(static_cast<pa_threaded_mainloop*>(l)); };
     pa_stream_set_state_callback(stream, wake, loop);
     pa_stream_set_write_callback(stream, [](pa_stream*, size_t, void* l) { signalLoop(static_cast<pa_threaded_mainloop*>(l)); }, loop);
-    pa_stream_set_started_callback(stream, [](pa_stream*, void* name) {
-        const std::lock_guard lock(observerMutex);
-        if (startedObserver)
-            startedObserver(static_cast<const char*>(name));
-    }, const_cast<char*>(name_));
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
     buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUs, &spec));
@@ -200,8 +217,10 @@ void Playback::run()
                 ended = !stopRequest_;
                 break;
             }
-            framesRead_ += static_cast<int64_t>(got);
             pa_stream_write(stream, samples.data(), got * format.frameBytes(), nullptr, 0, PA_SEEK_RELATIVE);
+            if (framesRead_ == 0)
+                reportArrival(stream, name_);
+            framesRead_ += static_cast<int64_t>(got);
         }
         if (ended && pa_stream_get_state(stream) == PA_STREAM_READY) {
             // A sound shorter than the buffer must start too; then play it out.
@@ -221,7 +240,6 @@ void Playback::run()
     }
     pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_write_callback(stream, nullptr, nullptr);
-    pa_stream_set_started_callback(stream, nullptr, nullptr);
     pa_stream_unref(stream);
     pa_threaded_mainloop_unlock(loop);
     active_ = false;

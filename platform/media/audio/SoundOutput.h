@@ -30,9 +30,9 @@ public:
 
 class PulseConnection;
 
-// Told when the sound server starts playing a playback's first samples (benchmarks).
-using StartedObserver = std::function<void(const char* name)>;
-void setStartedObserver(StartedObserver observer);
+// Told when the sound server has taken a playback's first samples (benchmarks).
+using ArrivalObserver = std::function<void(const char* name)>;
+void setArrivalObserver(ArrivalObserver observer);
 
 class Playback {
 public:
