@@ -1,8 +1,8 @@
 // The media commands on the sound server: MCI.WAVE.PLAY and MCI.MIDI.PLAY until the
 // server has taken their first samples (the first of each on its own: it connects to
 // the server, or loads the sound font), and the CPU this process takes while a MIDI
-// file of four-note chords plays and while nothing plays. Needs a sound server:
-// bench/media.sh runs it against a private one.
+// file of four-note chords plays, while a disc image plays, and while nothing plays.
+// Needs a sound server: bench/media.sh runs it against a private one.
 #include "commands/Media.h"
 #include "platform/media/audio/AudioMedia.h"
 #include "platform/media/audio/SoundOutput.h"
@@ -81,7 +81,8 @@ int main()
     const QString note = dir.filePath(QStringLiteral("note.mid"));
     const QString tune = dir.filePath(QStringLiteral("tune.mid"));
     if (!media_files::writeWav(wave, 440, 0.5) || !media_files::writeMidi(note, {72}) ||
-        !media_files::writeMidi(tune, {60, 64, 67, 72}, 0, 1, 24)) {
+        !media_files::writeMidi(tune, {60, 64, 67, 72}, 0, 1, 24) ||
+        !media_files::writeDiscImage(dir.path(), {440, 660}, {20, 20})) {
         std::fprintf(stderr, "bench_media: cannot write the files\n");
         return 1;
     }
@@ -94,7 +95,7 @@ int main()
     });
     const QString font = platform::media::audio::standardSoundFont();
     SimRun run;
-    commands::setMediaControl(run.engine, platform::media::audio::makeAudioMedia({font, QString()}));
+    commands::setMediaControl(run.engine, platform::media::audio::makeAudioMedia({font, dir.filePath(QStringLiteral("disc.cue"))}));
 
     const QString playWave = QStringLiteral("{/MCI.WAVE.PLAY ") + wave + QLatin1Char('}');
     const QString playNote = QStringLiteral("{/MCI.MIDI.PLAY ") + note + QLatin1Char('}');
@@ -117,6 +118,11 @@ int main()
     run.engine.run(QStringLiteral("{/MCI.MIDI.PLAY ") + tune + QLatin1Char('}'), run.window);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::printf("CPU while a MIDI file of four-note chords plays: %.1f %% of one core\n", cpuPercentOver(8));
+    run.engine.run(QStringLiteral("{/MCI.STOP}"), run.window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run.engine.run(QStringLiteral("{/MCI.CD.PLAY}"), run.window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::printf("CPU while a disc image plays (read through cd-paranoia): %.1f %% of one core\n", cpuPercentOver(8));
     run.engine.run(QStringLiteral("{/MCI.STOP}"), run.window);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::printf("CPU with nothing playing (after playing): %.2f %% of one core\n", cpuPercentOver(5));

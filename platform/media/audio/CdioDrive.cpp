@@ -26,15 +26,13 @@ lsn_t sectorOf(int64_t frame) { return static_cast<lsn_t>(frame - kFirstTrackFra
 
 }  // namespace
 
-// Reads the sectors of a stretch of the disc as 16-bit stereo samples; sectors of data
-// tracks and those that cannot be read come out as silence.
+// Reads the sectors of a stretch of the disc as 16-bit stereo samples, through
+// cd-paranoia (a disc image reads through it too) or, where it cannot serve, sector by
+// sector; sectors of data tracks and those that cannot be read come out as silence.
 class DiscReader : public SampleSource {
 public:
-    DiscReader(CdIo_t* cdio, const DiscInfo& disc, int64_t from, int64_t to, bool paranoia)
-        : cdio_(cdio), disc_(disc), next_(from), to_(to)
+    DiscReader(CdIo_t* cdio, const DiscInfo& disc, int64_t from, int64_t to) : cdio_(cdio), disc_(disc), next_(from), to_(to)
     {
-        if (!paranoia)
-            return;
         drive_ = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
         if (drive_ && cdio_cddap_open(drive_) == 0) {
             paranoia_ = cdio_paranoia_init(drive_);
@@ -213,7 +211,7 @@ bool CdioDrive::play(int64_t from, int64_t to)
     playFrom_ = from;
     playTo_ = to;
     position_ = from;
-    reader_ = std::make_unique<DiscReader>(cdio_, *disc_, from, to, !isImage());
+    reader_ = std::make_unique<DiscReader>(cdio_, *disc_, from, to);
     playback_ = std::make_unique<Playback>("Tippomatic CD", *reader_);
     return true;
 }

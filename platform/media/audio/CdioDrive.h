@@ -1,7 +1,7 @@
 #pragma once
 // The "cdaudio" device on a real CD drive or a disc image, through libcdio: the table
 // of contents, the door, and playing by reading the audio sectors (with cd-paranoia's
-// error correction on a drive) into the sound server.
+// error correction) into the sound server.
 #include "platform/media/MediaDevices.h"
 #include "platform/media/audio/SoundOutput.h"
 
