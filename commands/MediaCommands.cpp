@@ -10,6 +10,8 @@
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
 
+#include <cstring>
+
 namespace commands {
 
 namespace {
@@ -48,7 +50,7 @@ const VolumeStart kVolumeStarts[] = {
     {"MCI.VOL.STANDARD", ""},
 };
 
-// The CD commands without a parameter.
+// The CD commands without a parameter, and MCI.STOP.
 struct CdCommand {
     const char* name;
     void (*action)(MacroEngine&);
@@ -71,18 +73,24 @@ const CdCommand kCdCommands[] = {
      }},
 };
 
-// The CD popup menu's entries, in order; Track (index 4) asks for the track.
-const CdCommand kCdMenu[] = {
-    {"Play", [](MacroEngine& e) { cd::playTrack(e, 1); }},
-    {"Stop", cd::stop},
-    {"Next", [](MacroEngine& e) { cd::skip(e, 1); }},
-    {"Prev", [](MacroEngine& e) { cd::skip(e, -1); }},
-    {"Track", nullptr},
-    {"Pause", [](MacroEngine& e) { cd::send(e, QStringLiteral("pause cdaudio")); }},
-    {"Cont", [](MacroEngine& e) { cd::send(e, QStringLiteral("play cdaudio")); }},
-    {"CD Open", [](MacroEngine& e) { cd::door(e, true); }},
-    {"CD Close", [](MacroEngine& e) { cd::door(e, false); }},
+// The CD popup menu's entries, in order, and the command each does; Track asks for the
+// track instead.
+struct CdMenuEntry {
+    const char* caption;
+    const char* command;
 };
+const CdMenuEntry kCdMenu[] = {
+    {"Play", "MCI.CD.PLAY"},   {"Stop", "MCI.CD.STOP"},   {"Next", "MCI.CD.NEXT"},
+    {"Prev", "MCI.CD.PREV"},   {"Track", nullptr},        {"Pause", "MCI.CD.PAUSE"},
+    {"Cont", "MCI.CD.CONT"},   {"CD Open", "MCI.CD.OPEN"}, {"CD Close", "MCI.CD.CLOSE"},
+};
+
+void doCdCommand(MacroEngine& e, const char* name)
+{
+    for (const CdCommand& command : kCdCommands)
+        if (std::strcmp(command.name, name) == 0)
+            command.action(e);
+}
 
 void askForTrack(MacroEngine& e)
 {
@@ -116,13 +124,13 @@ void showCdMenu(RunContext& run)
 {
     MacroEngine& e = run.engine;
     QStringList captions;
-    for (const CdCommand& entry : kCdMenu)
-        captions << QString::fromLatin1(entry.name);
+    for (const CdMenuEntry& entry : kCdMenu)
+        captions << QString::fromLatin1(entry.caption);
     const int picked = e.ui().popupMenu(captions);
     if (picked < 0 || picked >= captions.size())
         return;
-    if (kCdMenu[picked].action)
-        kCdMenu[picked].action(e);
+    if (kCdMenu[picked].command)
+        doCdCommand(e, kCdMenu[picked].command);
     else
         askForTrack(e);
 }
