@@ -1,5 +1,7 @@
 #include "app/CupsPrinter.h"
 
+#include "app/CupsLibrary.h"
+
 #include "commands/PrintLayout.h"
 #include "commands/PrintPainting.h"
 #include "commands/TextPrinting.h"
@@ -12,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <cups/cups.h>
 #include <future>
 #include <optional>
 #include <thread>
@@ -52,62 +53,68 @@ struct Destination {
     bool haveMedia = false;
 };
 
-int collectionInteger(ipp_t* collection, const char* name)
+int collectionInteger(const CupsLibrary& lib, ipp_t* collection, const char* name)
 {
-    return ippGetInteger(ippFindAttribute(collection, name, IPP_TAG_INTEGER), 0);
+    return lib.ippGetInteger(lib.ippFindAttribute(collection, name, IPP_TAG_INTEGER), 0);
 }
 
 // The sheet the printer uses when the job does not ask: the user's choice, else the
 // printer's default media collection (its size and margins as the printer states them;
 // the lookup by media name misses sizes a driver gives a little off the standard), else
 // whatever CUPS makes of it.
-bool defaultMedia(cups_dest_t* dest, cups_dinfo_t* info, cups_size_t* size)
+bool defaultMedia(const CupsLibrary& lib, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t* size)
 {
-    if (const char* media = cupsGetOption("media", dest->num_options, dest->options))
-        if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media, 0, size))
+    if (const char* media = lib.cupsGetOption("media", dest->num_options, dest->options))
+        if (lib.cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, media, 0, size))
             return true;
-    if (ipp_attribute_t* attribute = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col")) {
-        ipp_t* collection = ippGetCollection(attribute, 0);
-        ipp_t* mediaSize = ippGetCollection(ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+    if (ipp_attribute_t* attribute = lib.cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col")) {
+        ipp_t* collection = lib.ippGetCollection(attribute, 0);
+        ipp_t* mediaSize = lib.ippGetCollection(lib.ippFindAttribute(collection, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
         if (mediaSize) {
             *size = cups_size_t{};
-            size->width = collectionInteger(mediaSize, "x-dimension");
-            size->length = collectionInteger(mediaSize, "y-dimension");
-            size->left = collectionInteger(collection, "media-left-margin");
-            size->right = collectionInteger(collection, "media-right-margin");
-            size->top = collectionInteger(collection, "media-top-margin");
-            size->bottom = collectionInteger(collection, "media-bottom-margin");
+            size->width = collectionInteger(lib, mediaSize, "x-dimension");
+            size->length = collectionInteger(lib, mediaSize, "y-dimension");
+            size->left = collectionInteger(lib, collection, "media-left-margin");
+            size->right = collectionInteger(lib, collection, "media-right-margin");
+            size->top = collectionInteger(lib, collection, "media-top-margin");
+            size->bottom = collectionInteger(lib, collection, "media-bottom-margin");
             if (size->width > 0 && size->length > 0)
                 return true;
         }
     }
-    return cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, size) != 0;
+    return lib.cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, size) != 0;
 }
 
 Destination defaultDestination()
 {
     Destination found;
+    const CupsLibrary* cups = cupsLibrary();
+    if (!cups) {
+        found.problem = QStringLiteral("the printing library (libcups) is not installed");
+        return found;
+    }
+    const CupsLibrary& lib = *cups;
     // Whether the scheduler is there at all, asked apart so the two failures differ.
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kCupsTimeLimitMs, nullptr);
+    http_t* http = lib.httpConnect2(lib.cupsServer(), lib.ippPort(), nullptr, AF_UNSPEC, lib.cupsEncryption(), 1, kCupsTimeLimitMs, nullptr);
     if (!http) {
         found.problem = QStringLiteral("the print service (CUPS) is not running");
         return found;
     }
-    httpClose(http);
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    lib.httpClose(http);
+    cups_dest_t* dest = lib.cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest) {
         found.problem = QStringLiteral("there is no default printer");
         return found;
     }
     found.name = QString::fromUtf8(dest->name);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* accepting = lib.cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && std::strcmp(accepting, "false") == 0)
         found.problem = QStringLiteral("the printer \"%1\" does not accept jobs").arg(found.name);
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        found.haveMedia = defaultMedia(dest, info, &found.media);
-        cupsFreeDestInfo(info);
+    if (cups_dinfo_t* info = lib.cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        found.haveMedia = defaultMedia(lib, dest, info, &found.media);
+        lib.cupsFreeDestInfo(info);
     }
-    cupsFreeDests(1, dest);
+    lib.cupsFreeDests(1, dest);
     return found;
 }
 
@@ -155,6 +162,8 @@ bool CupsPrinter::print(const engine::PrintJob& job, core::FileError* error)
         std::fprintf(stderr, "%s\n", qPrintable(error->description));
         return false;
     };
+    if (!cupsLibrary())
+        return fail(QStringLiteral("the printing library (libcups) is not installed"));
     // The document goes to CUPS as a PDF of the printer's sheet, drawn with the margins
     // the printer cannot print on, as a print engine would draw it.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tippomatic-print-XXXXXX.pdf"));
@@ -181,9 +190,10 @@ bool CupsPrinter::print(const engine::PrintJob& job, core::FileError* error)
     const QByteArray destination = destination_.toUtf8(), file8 = QFile::encodeName(path);
     const std::optional<QString> spooled = withinTimeLimit<QString>(
         [destination, file8] {
-            const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, destination.constData(), file8.constData(), kJobTitle, 0, nullptr);
+            const CupsLibrary& lib = *cupsLibrary();
+            const int id = lib.cupsPrintFile2(CUPS_HTTP_DEFAULT, destination.constData(), file8.constData(), kJobTitle, 0, nullptr);
             std::remove(file8.constData());
-            return id > 0 ? QString() : QString::fromUtf8(cupsLastErrorString());
+            return id > 0 ? QString() : QString::fromUtf8(lib.cupsLastErrorString());
         },
         pumpEvents_);
     if (!spooled)

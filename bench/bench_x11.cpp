@@ -4,6 +4,8 @@
 //   bench_x11 click X Y FILE               click to first key in the target's file
 //   bench_x11 startup TITLE RUNS PROGRAM [ARG...]
 //                                          start until the window manager shows the window
+//   bench_x11 rawtype TEXT                 the floor of typing: every key of an ASCII text
+//                                          as XTest events with no wait at all, then one sync
 #include "platform/x11/X11Desktop.h"
 
 #include <QElapsedTimer>
@@ -23,7 +25,10 @@
 #include <vector>
 
 #include <X11/Xatom.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -171,10 +176,38 @@ int startupTime(const char* title, int runs, char** command)
     return 0;
 }
 
+// No sender can be faster than the display and the target taking bare XTest events:
+// press and release per character, Shift around the shifted ones, nothing else.
+int rawType(const char* text)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 1;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    for (const char* c = text; *c; ++c) {
+        const KeySym keysym = *c == ' ' ? XK_space : static_cast<KeySym>(static_cast<unsigned char>(*c));  // Latin-1 keysyms are the characters
+        const KeyCode keycode = XKeysymToKeycode(display, keysym);
+        if (!keycode)
+            continue;
+        const bool shifted = XkbKeycodeToKeysym(display, keycode, 0, 0) != keysym;
+        if (shifted)
+            XTestFakeKeyEvent(display, shift, True, CurrentTime);
+        XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+        XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+        if (shifted)
+            XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "rawtype")
+        return rawType(argv[2]);
     if (argc >= 5 && std::string(argv[1]) == "startup")
         return startupTime(argv[2], std::atoi(argv[3]), argv + 4);
     QGuiApplication app(argc, argv);
@@ -187,6 +220,6 @@ int main(int argc, char** argv)
         return keypoll(desktop, std::atoi(argv[2]));
     if (argc == 5 && std::string(argv[1]) == "click")
         return clickLatency(desktop, std::atoi(argv[2]), std::atoi(argv[3]), QString::fromLocal8Bit(argv[4]));
-    std::fprintf(stderr, "usage: bench_x11 activate A B | keypoll SECONDS | click X Y FILE | startup TITLE RUNS PROGRAM...\n");
+    std::fprintf(stderr, "usage: bench_x11 activate A B | keypoll SECONDS | click X Y FILE | startup TITLE RUNS PROGRAM... | rawtype TEXT\n");
     return 2;
 }

@@ -34,6 +34,18 @@ constexpr AddOnRow kAddOns[] = {
     {AddOn::NetworkConnection, "network connection/tpnet"},
 };
 
+// Where a built add-on of this file name goes below the home: its row's path when the
+// table has one (a few live beside app/ or in a folder of their own), else app/.
+QString installedPath(const QString& fileName)
+{
+    for (const AddOnRow& row : kAddOns) {
+        const QString path = QString::fromLatin1(row.path);
+        if (path.section(QLatin1Char('/'), -1) == fileName)
+            return path;
+    }
+    return QStringLiteral("app/") + fileName;
+}
+
 bool sameFile(const QFileInfo& a, const QFileInfo& b)
 {
     return a.size() == b.size() && a.lastModified() <= b.lastModified();
@@ -60,13 +72,13 @@ QStringList installAddOns(const QString& home, const QStringList& sourceDirs)
     for (const QString& dir : sourceDirs) {
         const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Executable);
         for (const QFileInfo& source : files) {
-            const QString target = home + QStringLiteral("/app/") + source.fileName();
+            const QString target = home + QLatin1Char('/') + installedPath(source.fileName());
             if (copied.contains(source.fileName()) || (QFileInfo::exists(target) && sameFile(source, QFileInfo(target))))
                 continue;
             // Copy beside, then rename: a running add-on keeps its old file.
             const QString temporary = target + QStringLiteral(".new");
             QFile::remove(temporary);
-            if (!QDir().mkpath(home + QStringLiteral("/app")) || !QFile::copy(source.filePath(), temporary))
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source.filePath(), temporary))
                 continue;
             QFile::remove(target);
             if (QFile::rename(temporary, target))

@@ -138,8 +138,6 @@ bool frmMain::isTargetCandidate(platform::WindowId window) const
 void frmMain::load()
 {
     watchDesktop(true);  // the window in front before the panel appears is the start click's target
-    if (!session_.run.EndUserMode)
-        buildTray();
     autoExecuteProfile_ = 0;
     buildUserAppMenu();
     MakeMatrix();
@@ -147,7 +145,16 @@ void frmMain::load()
     MakeMatrix();  // the frame is known once shown
     // The icon goes to the window manager as pictures of eight sizes: after the panel is
     // on its way, not before.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    // The tray icon too: asking the desktop for its tray costs more than the panel's paint.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(programIcon());
+        if (session_.run.EndUserMode)
+            return;
+        if (tray_)
+            tray_->show();  // hidden when the panel was last unloaded
+        else
+            buildTray();
+    });
     startClick();
     // The start mode, once the panel is on screen.
     QTimer::singleShot(50, this, [this] {

@@ -248,6 +248,8 @@ public:
     // True when it was open. For a reload it keeps its place and settings unsaved.
     bool closeCompactPanel(bool forReload = false);
     frmPanel* compactPanel() const { return compact_; }
+    // True while a request of the compact panel waits to be carried out.
+    bool panelRequestPending() const { return requestTimer_.isActive(); }
     // The corner the code dialog opens from: the compact panel's while it is open, else
     // the mirror's in the borderless form, else the panel's unless it is minimised.
     std::optional<QPoint> codeDialogAnchor() const;

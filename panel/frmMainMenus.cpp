@@ -112,6 +112,7 @@ void frmMain::buildTray()
         return;
     tray_ = new QSystemTrayIcon(programIcon(), this);
     connect(tray_, &QSystemTrayIcon::activated, this, &frmMain::onTrayClick);
+    tray_->setToolTip(QStringLiteral("Tippomatic %1").arg(core::kProgramVersion));
     tray_->show();
 }
 

@@ -1,8 +1,8 @@
 // sumbox EXPRESSION...          shows the value and puts "expression=result" on the clipboard
 // sumbox --print EXPRESSION...  prints that text on standard output instead, without a window
+#include "common/SingleInstance.h"
 #include "sumbox/Expression.h"
 #include "sumbox/ResultText.h"
-#include "sumbox/SingleInstance.h"
 #include "sumbox/SumboxWindow.h"
 
 #include <QApplication>
@@ -30,11 +30,11 @@ int main(int argc, char* argv[])
         return value ? 0 : 1;
     }
 
-    if (!expression.isEmpty() && sumbox::handOverToRunningInstance(expression))
+    if (!expression.isEmpty() && addons::handOverToRunningInstance(QStringLiteral("sumbox"), expression))
         return 0;
     QApplication app(argc, argv);
     sumbox::SumboxWindow window(expression);
-    sumbox::InstanceServer server([&window](const QString& handed) { window.calculate(handed); });
+    addons::InstanceServer server(QStringLiteral("sumbox"), [&window](const QString& handed) { window.calculate(handed.trimmed()); });
     window.show();
     // Right after the window is up, well within the half second the caller waits;
     // on X11 the text stays ours only while this process runs.

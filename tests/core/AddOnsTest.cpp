@@ -46,3 +46,13 @@ TEST(AddOns, InstalledIntoTheHomeWhenMissingOrChanged)
     ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
     EXPECT_EQ(installed.readAll(), QByteArray("version 2"));
 }
+
+TEST(AddOns, InstalledWhereTheProgramStartsThem)
+{
+    QTemporaryDir built, home;
+    for (const char* name : {"recolor", "exepicker", "pastelog"})
+        writeExecutable(built.filePath(QString::fromLatin1(name)), name);
+    EXPECT_EQ(core::installAddOns(home.path(), {built.path()}).size(), 3);
+    for (core::AddOn addOn : {core::AddOn::ColourScheme, core::AddOn::ApplicationBrowser, core::AddOn::ClipboardHistory})
+        EXPECT_TRUE(QFileInfo(core::addOnPath(home.path(), addOn)).isExecutable()) << core::addOnPath(home.path(), addOn).toStdString();
+}

@@ -53,8 +53,14 @@ struct CompactFixture : PanelFixture {
         panel.openCompactPanel(startView);
         return *compact();
     }
-    // Lets the one-shot request and the messages happen.
-    void settle() { QTest::qWait(30); }
+    // Lets the one-shot request and the messages happen, however busy the machine.
+    void settle()
+    {
+        QTest::qWait(30);
+        for (int waited = 0; panel.panelRequestPending() && waited < 5000; waited += 10)
+            QTest::qWait(10);
+        QTest::qWait(5);
+    }
     QStringList listed() const
     {
         QStringList names;

@@ -1,0 +1,30 @@
+#pragma once
+// One window per add-on and user: a later start hands its parameters to the running
+// one, which acts on them and answers, and ends at once. So a macro that starts an
+// add-on in a loop does not leave a window per step.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+namespace addons {
+
+// True when a running copy of `addOnName` took the message.
+bool handOverToRunningInstance(const QString& addOnName, const QString& message);
+
+// Takes the messages of later starts while this one runs. `received` is called with each
+// message; the sender is answered once it returns.
+class InstanceServer : public QObject {
+    Q_OBJECT
+public:
+    InstanceServer(const QString& addOnName, std::function<void(const QString&)> received, QObject* parent = nullptr);
+
+private:
+    void accept();
+
+    QLocalServer* server_;
+    std::function<void(const QString&)> received_;
+};
+
+}  // namespace addons
