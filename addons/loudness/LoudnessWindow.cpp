@@ -92,13 +92,17 @@ void LoudnessWindow::start()
 
 void LoudnessWindow::toggleFromTray()
 {
-    if (isVisible()) {
+    if (isVisible())
         hide();
-    } else {
-        show();
-        raise();
-        activateWindow();
-    }
+    else
+        bringUp();
+}
+
+void LoudnessWindow::bringUp()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void LoudnessWindow::showState(const QString& output, int percent, bool muted)

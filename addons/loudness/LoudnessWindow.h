@@ -21,6 +21,8 @@ public:
 
     // Shows the window as the flags ask: in the tray (when there is one), or on screen.
     void start();
+    // Shows the window in front, from the tray too.
+    void bringUp();
 
 private:
     void showState(const QString& output, int percent, bool muted);

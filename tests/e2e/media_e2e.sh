@@ -5,7 +5,8 @@
 # and track 2 of a generated three-track CD image (300, 750 and 1200 Hz): the loudest
 # frequency of each recording is the one played. While the image plays, the panel
 # caption shows "Track: 02". The volume add-on started by MCI.VOL.TP shows the sink's
-# volume in its title, stays on top, and its slider and mute switch change the sink.
+# volume in its title, stays on top, its slider and mute switch change the sink, and a
+# second start brings that window up.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/panel_lib.sh"
 e2e_require_binary "$TIPPOMATIC_VISTA" tippomatic-vista
@@ -150,4 +151,8 @@ e2e_poll 5 _sink_muted || e2e_fail "the mute switch did not mute the sink"
 e2e_wait_window "Volume: muted" 5 >/dev/null || e2e_fail "the title does not say muted"
 pactl set-sink-mute e2e 0
 e2e_wait_window "Volume: 50%" 5 >/dev/null || e2e_fail "the window did not follow the sink"
+# A second start brings the one window to the front instead of opening another.
+e2e_click_button "$panel" "$box" 4
+e2e_wait_active "$volume" 5 || e2e_fail "a second start did not bring the volume window up"
+(($(xdotool search --onlyvisible --name '^Volume' | wc -l) == 1)) || e2e_fail "a second volume window opened"
 echo "e2e media: OK"
