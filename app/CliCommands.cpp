@@ -80,7 +80,8 @@ QString usageText()
         "           id, or whose title contains TEXT, brought to the front first); the\n"
         "           classic sender never uses the clipboard. In SENDSYNTAX ~ is Enter and\n"
         "           + ^ % hold Shift, Ctrl, Alt (a macro on a button types ~ + ^ % as they\n"
-        "           are); nothing is typed when the asked window is not there\n"
+        "           are); nothing is typed when the asked window is not there, nor in a\n"
+        "           Wayland session when no X11 window has the focus\n"
         "  dde send [--topic TOPIC] [--item ITEM] [--hold SECONDS] TEXT\n"
         "           offer TEXT on the DDE link (the user's session bus) as a panel's send\n"
         "           box does: under TOPIC (default TP_DDE; \"App|Topic\" names another\n"
@@ -99,8 +100,9 @@ QString usageText()
         "\n"
         "Exit status: 0 success; 1 a data file could not be read or written, check\n"
         "found problems (each on one line on stderr), or send could not find or\n"
-        "activate the window or met a malformed text (what came before the fault stays\n"
-        "typed), or dde could not reach the session bus; 2 wrong usage.\n");
+        "activate the window, found no X11 window to type into (Wayland) or met a\n"
+        "malformed text (what came before the fault stays typed), or dde could not\n"
+        "reach the session bus; 2 wrong usage.\n");
 }
 
 int dump(const Options& options)

@@ -3,6 +3,7 @@
 
 #include "app/CliCommands.h"
 #include "app/SignalHandling.h"
+#include "core/DesktopSession.h"
 #include "engine/KeySender.h"
 #include "platform/x11/ClipboardFetchCounter.h"
 #include "platform/x11/X11Desktop.h"
@@ -45,6 +46,13 @@ void answerClipboardUntilQuiet()
             quiet.restart();
         }
     }
+}
+
+// A window of a program: one the window manager lists (not its own focus holder, nor none).
+bool isClientWindow(platform::x11::X11Desktop& desktop, platform::WindowId window)
+{
+    const std::vector<platform::WindowInfo> windows = desktop.topLevelWindows();
+    return window && std::any_of(windows.begin(), windows.end(), [window](const platform::WindowInfo& w) { return w.id == window; });
 }
 
 int failure(const QString& text)
@@ -121,6 +129,11 @@ int send(const QStringList& arguments)
         if (!target)
             return failure(QStringLiteral("no window whose title contains \"%1\"; nothing was typed").arg(title));
     }
+    // Under Wayland the keys reach X11 (XWayland) windows only. A native Wayland window
+    // in front leaves no X11 client window active: nothing would arrive, so nothing is sent.
+    if (!target && core::isWaylandSession() && !isClientWindow(desktop, desktop.foregroundWindow()))
+        return failure(QStringLiteral("no X11 window has the focus: in a Wayland session the keys reach X11 (XWayland) "
+                                      "programs only, and the window in front is not one; nothing was typed"));
     if (target && !desktop.ForceFore(target))
         return failure(QStringLiteral("window %1 could not be activated").arg(target));
 

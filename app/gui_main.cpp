@@ -4,6 +4,7 @@
 #include "app/DdeWiring.h"
 #include "app/EventWindows.h"
 #include "app/EventWiring.h"
+#include "app/PanelInstance.h"
 #include "app/SettingsWindows.h"
 #include "app/SignalHandling.h"
 #include "app/TimerWiring.h"
@@ -21,6 +22,8 @@
 #include "engine/MacroEngine.h"
 #include "engine/PanelControl.h"
 #include "panel/MessageBoxNotifier.h"
+#include "panel/QtTranslations.h"
+#include "panel/WaylandNotice.h"
 #include "panel/StartupSummary.h"
 #include "panel/dialogs/QtRunUi.h"
 #include "panel/frmMain.h"
@@ -108,11 +111,43 @@ int main(int argc, char* argv[])
         return 1;
     }
     core::installAddOns(session.home, core::addOnSourceDirs(programDir));
+
+    // One panel per configuration file: a later start hands its request to the running
+    // panel and ends, before it reads or writes anything.
+    const core::CommandLine line = core::parseCommandLine(core::joinArguments(arguments));
+    app::PanelInstance instance(line.kind == core::CommandLine::Kind::ConfigPath ? core::ResolvePath(session.home, line.text)
+                                                                                : session.defaultConfigPath());
+    {
+        app::InstanceRequest request;
+        if (line.kind == core::CommandLine::Kind::StartClick)
+            request = {app::InstanceRequest::Kind::Button, line.text};
+        QString message;
+        switch (instance.claim(request, &message)) {
+        case app::PanelInstance::Claim::HandedOver:
+            std::printf("%s: handed over to the panel that runs on this configuration\n", TIPPOMATIC_BUILD_NAME);
+            return 0;
+        case app::PanelInstance::Claim::NoAnswer:
+            notifier.message(core::Notifier::Icon::Critical, QString::fromLatin1(core::kErrorBoxTitle), message);
+            return 1;
+        case app::PanelInstance::Claim::First:
+            if (!message.isEmpty())
+                std::fprintf(stderr, "%s: %s\n", TIPPOMATIC_BUILD_NAME, qPrintable(message));
+            break;
+        }
+    }
+
     const bool started = core::RunStartup(session, core::joinArguments(arguments));
     if (const int signal = app::terminationSignal())
         return endedBySignal(signal);
     if (!started)
         return 1;
+
+    // Qt's own dialogs speak the chosen language, and follow it when it changes.
+    panel::QtTranslations qtTranslations;
+    qtTranslations.apply(session.languageTable.languageName(session.store.settings.Language));
+    session.languageApplier.addLanguageListener([&session, &qtTranslations](int language) {
+        qtTranslations.apply(session.languageTable.languageName(language));
+    });
 
     std::printf("%s\n", qPrintable(panel::startupSummary(session, buildName)));
     std::fflush(stdout);
@@ -149,7 +184,25 @@ int main(int argc, char* argv[])
     engine.control().actions[engine::PanelAction::ButtonEditor] = [&editor] { editor.openForCommand(); };
     engine.control().editorOpen = [&editor] { return editor.window() != nullptr; };
     app::SettingsWindows settingsWindows(session, engine, panel);
+    // "Start with the desktop" starts the program as it was started now: this build, on
+    // this configuration file and, when the environment chose it, this home.
+    settingsWindows.preferencesHost().autostartLaunch = [&session, &line] {
+        core::AutostartLaunch launch{QCoreApplication::applicationFilePath(), {}, {}};
+        if (line.kind == core::CommandLine::Kind::ConfigPath)
+            launch.arguments << session.run.ConfigPath;
+        if (!qEnvironmentVariableIsEmpty("TIPPOMATIC_HOME"))
+            launch.home = session.home;
+        return launch;
+    };
     panel.load();
+    // In a Wayland session the keys reach X11 programs only: said once, now.
+    QTimer::singleShot(0, &app, [&session] { panel::announceWaylandSession(session); });
+    instance.setHandler([&panel](const app::InstanceRequest& request) {
+        if (request.kind == app::InstanceRequest::Kind::Button)
+            panel.clickRequestedButton(request.button);
+        else
+            panel.restorePanel();
+    });
     // The panel is on its way to the screen; the events, which its first paint does not
     // need, are wired once the event loop runs. Events and timers run their buttons
     // through one queue, one after the other.

@@ -91,8 +91,11 @@ QStringList installAddOns(const QString& home, const QStringList& sourceDirs)
 QStringList addOnSourceDirs(const QString& executableDir)
 {
     QStringList dirs;
-    if (!executableDir.isEmpty())
+    if (!executableDir.isEmpty()) {
         dirs.append(executableDir + QStringLiteral("/app"));
+        // An installed tree: <prefix>/libexec/tippomatic/app for <prefix>/bin.
+        dirs.append(QDir::cleanPath(executableDir + QStringLiteral("/" TIPPOMATIC_ADDONS_FROM_BINDIR)));
+    }
     dirs.append(QStringLiteral(TIPPOMATIC_INSTALLED_ADDONS));
     return dirs;
 }

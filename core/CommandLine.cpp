@@ -43,6 +43,10 @@ std::optional<QString> informationRequest(const QString& program, const QStringL
                "  --version               print the name and version, then end\n"
                "  -h, --help              this text\n"
                "\n"
+               "One panel runs per configuration file: a later start on the same file brings\n"
+               "the running panel to the front (with button: has it click the button) and\n"
+               "ends.\n"
+               "\n"
                "The data lives in the home folder: $TIPPOMATIC_HOME, else the program's folder\n"
                "when it holds Profiles/, else $XDG_DATA_HOME/tippomatic. The panel needs an\n"
                "X11 display (under Wayland: XWayland).\n")
@@ -60,23 +64,28 @@ bool applyConfigPath(Session& session, const QString& path)
     return true;
 }
 
-bool resolveStartClick(Session& session, const QString& request)
+std::optional<ButtonPlace> findRequestedButton(const Store& store, const QString& request)
 {
     const QString profileName = GetPiece(request, 1);
     const QString caption = GetPiece(request, 2);
-    const auto& profiles = session.store.profiles;
     for (int p = 0; p < kProfileCount; ++p) {
-        if (profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
+        if (store.profiles[p].Name.compare(profileName, Qt::CaseInsensitive) != 0)
             continue;
-        for (int b = 0; b < kButtonCount; ++b) {
-            if (profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) != 0)
-                continue;
-            session.store.settings.AutoClickProfile = static_cast<int16_t>(p + 1);
-            session.store.settings.AutoClickButton = static_cast<int16_t>(b + 1);
-            session.run.startClickRequested = true;
-            return true;
-        }
+        for (int b = 0; b < kButtonCount; ++b)
+            if (store.profiles[p].Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0)
+                return ButtonPlace{p, b};
         break;
+    }
+    return std::nullopt;
+}
+
+bool resolveStartClick(Session& session, const QString& request)
+{
+    if (const auto place = findRequestedButton(session.store, request)) {
+        session.store.settings.AutoClickProfile = static_cast<int16_t>(place->profile + 1);
+        session.store.settings.AutoClickButton = static_cast<int16_t>(place->button + 1);
+        session.run.startClickRequested = true;
+        return true;
     }
     session.notifier().beep();
     session.run.startClickBeep = true;

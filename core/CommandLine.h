@@ -8,6 +8,7 @@
 namespace core {
 
 struct Session;
+struct Store;
 
 struct CommandLine {
     enum class Kind { Empty, ConfigPath, StartClick };
@@ -30,6 +31,15 @@ std::optional<QString> informationRequest(const QString& program, const QStringL
 // existing file ending in "profiles.dat" the path-check message is shown and false
 // returned: the program ends.
 bool applyConfigPath(Session& session, const QString& path);
+
+// A button of the store, by index (profile 0..9, button 0..249).
+struct ButtonPlace {
+    int profile = 0;
+    int button = 0;
+};
+// The button a request "PROFILE,CAPTION" names: the first profile of that name and in it
+// the first button of that caption, both compared without regard to case.
+std::optional<ButtonPlace> findRequestedButton(const Store& store, const QString& request);
 
 // Finds the profile and the button (case-insensitively) and arms the start click;
 // beeps and arms nothing when either is missing. Returns whether it was armed.

@@ -35,16 +35,21 @@ public:
 
     // Sets the texts of a registered form from `lookup`; returns the count of texts set.
     int apply(int form, const TextLookup& lookup) const;
+    // Anything else that follows the language (the toolkit's own translations).
+    void addLanguageListener(std::function<void(int)> listener) { listeners_.push_back(std::move(listener)); }
     void languageChanged(int language) const
     {
         if (languageMenu_)
             languageMenu_(language);
+        for (const auto& listener : listeners_)
+            listener(language);
     }
 
 private:
     std::map<int, std::vector<LanguageBinding>> forms_;
     std::function<void()> beforeApply_;
     std::function<void(int)> languageMenu_;
+    std::vector<std::function<void(int)>> listeners_;
 };
 
 }  // namespace core

@@ -121,6 +121,14 @@ constexpr OwnTextPair kPairs[] = {
     {"DDE Connection", "DDE-Verbindung"},
     {"Auto Switch at specified Win Titles", "Automatisch wechseln bei genannten Fenstertiteln"},
     {"Auto Hide at non specified Titles", "Automatisch ausblenden bei anderen Titeln"},
+    {"Start with the desktop", "Mit dem Desktop starten"},
+    // The notice at start in a Wayland session.
+    {"This is a Wayland session: the keys Tippomatic types reach X11 programs only (programs that run under XWayland), "
+     "not Wayland windows.",
+     "Dies ist eine Wayland-Sitzung: Die Tasten, die Tippomatic tippt, erreichen nur X11-Programme (Programme unter "
+     "XWayland), keine Wayland-Fenster."},
+    {"&Do not show this again", "&Nicht mehr anzeigen"},
+    {"Starts the panel when you log in (an autostart entry)", "Startet das Tastenfeld bei der Anmeldung (ein Autostart-Eintrag)"},
 
     // The function-key window and its keyboard picture (the legends of German keyboards).
     {"Color - Mode", "Farbmodus"},

@@ -80,9 +80,14 @@ QString profilesPath(const QString& home, const QString& fileName)
     return ResolvePath(home, QStringLiteral("Profiles/") + fileName);
 }
 
-QString shippedDataDir()
+QString shippedDataDir(const QString& executableDir)
 {
-    for (const QString& candidate : {QStringLiteral(TIPPOMATIC_INSTALLED_DATA), QStringLiteral(TIPPOMATIC_SOURCE_DATA)})
+    // Beside the program first, so an installed tree works wherever it was put.
+    QStringList candidates;
+    if (!executableDir.isEmpty())
+        candidates << QDir::cleanPath(executableDir + QStringLiteral("/" TIPPOMATIC_DATA_FROM_BINDIR));
+    candidates << QStringLiteral(TIPPOMATIC_INSTALLED_DATA) << QStringLiteral(TIPPOMATIC_SOURCE_DATA);
+    for (const QString& candidate : candidates)
         if (QFileInfo(candidate + QStringLiteral("/Profiles")).isDir())
             return candidate;
     return {};
@@ -133,7 +138,7 @@ QString locateHome(const QString& executableDir, QString* error)
             *error = QStringLiteral("cannot create the home folder %1").arg(home);
         return {};
     }
-    if (findEntryCaseInsensitive(home, QStringLiteral("Profiles")).isEmpty() && !seedHome(home, shippedDataDir(), error))
+    if (findEntryCaseInsensitive(home, QStringLiteral("Profiles")).isEmpty() && !seedHome(home, shippedDataDir(executableDir), error))
         return {};
     return home;
 }

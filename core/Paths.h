@@ -10,8 +10,10 @@ namespace core {
 // from the shipped defaults. On failure returns "" and sets *error.
 QString locateHome(const QString& executableDir, QString* error = nullptr);
 
-// Folder the shipped defaults are copied from (installed copy, else the source tree).
-QString shippedDataDir();
+// Folder the shipped defaults are copied from: the installed copy beside the program
+// (<prefix>/share/tippomatic for <prefix>/bin), the configured installation, else the
+// source tree.
+QString shippedDataDir(const QString& executableDir = {});
 
 // Copies every shipped file that the home does not have yet. Returns false when a copy failed.
 bool seedHome(const QString& home, const QString& dataDir, QString* error = nullptr);

@@ -48,6 +48,10 @@ public:
     void clickButton(int button, int mouseButton, Qt::KeyboardModifiers modifiers = {});
     // Runs the button of that profile and caption as if clicked.
     bool runButtonByName(const QString& profileName, const QString& caption, int mouseButton);
+    // Clicks the button that a request "PROFILE,CAPTION" names, as the start click does (a
+    // later start of the program hands such requests over). Beeps, and runs nothing, when
+    // there is no such button or the button editor is open.
+    bool clickRequestedButton(const QString& request);
     void switchProfile(int profile);
     bool isOwnWindow(platform::WindowId window) const;
     // A recent window a click may type into: not ours, and still there (a dialog of
@@ -304,6 +308,8 @@ private:
 
 private:
     void startClick();
+    // Runs a button of any profile as a click, the panel staying on its profile.
+    void clickAutomatically(int profile, int button);
 
     core::Session& session_;
     platform::Desktop& desktop_;

@@ -1,6 +1,7 @@
 // The panel's mouse handling on the buttons: press, release, hold to repeat, the
 // quick-function menu, dropping data on a button and rearranging buttons.
 #include "commands/SelfControl.h"
+#include "core/CommandLine.h"
 #include "core/ConfigFile.h"
 #include "core/OwnTexts.h"
 #include "core/RunState.h"
@@ -126,16 +127,9 @@ void frmMain::startClick()
     if (!core::startClickDue(session_))
         return;
     auto& s = session_.store.settings;
-    const int savedProfile = session_.run.currentProfile, savedButton = session_.run.currentButton;
-    session_.run.currentProfile = s.AutoClickProfile - 1;
-    const int button = s.AutoClickButton - 1;
-    const bool tour = session_.store.profiles[session_.run.currentProfile].Buttons[button].LeftMacro.startsWith(
-        QLatin1String("{/ME.TOUR}"));
-    automaticClick_ = true;
-    clickButton(button, 1);
-    automaticClick_ = false;
-    session_.run.currentProfile = savedProfile;
-    session_.run.currentButton = savedButton;
+    const int profile = s.AutoClickProfile - 1, button = s.AutoClickButton - 1;
+    const bool tour = session_.store.profiles[profile].Buttons[button].LeftMacro.startsWith(QLatin1String("{/ME.TOUR}"));
+    clickAutomatically(profile, button);
     if (tour) {
         // A tour runs once.
         s.AutoClickOn = s.AutoClickProfile = s.AutoClickButton = 0;
@@ -265,6 +259,29 @@ void frmMain::swapButtons(int from, int to)
         onRearranged();
     session_.run.currentButton = to;
     MakeMatrix();
+}
+
+void frmMain::clickAutomatically(int profile, int button)
+{
+    const int savedProfile = session_.run.currentProfile, savedButton = session_.run.currentButton;
+    session_.run.currentProfile = profile;
+    automaticClick_ = true;
+    clickButton(button, 1);
+    automaticClick_ = false;
+    session_.run.currentProfile = savedProfile;
+    session_.run.currentButton = savedButton;
+}
+
+bool frmMain::clickRequestedButton(const QString& request)
+{
+    const auto place = core::findRequestedButton(session_.store, request);
+    // While the editor is open a click would choose the button to edit, not run it.
+    if (!place || session_.run.ArrangeMode) {
+        session_.notifier().beep();
+        return false;
+    }
+    clickAutomatically(place->profile, place->button);
+    return true;
 }
 
 }  // namespace panel

@@ -22,6 +22,9 @@ packages=(
   # the PulseAudio client library; the tests run a private PulseAudio server and record it
   libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libcdio-dev libcdio-cdda-dev
   libcdio-paranoia-dev libpulse-dev pulseaudio pulseaudio-utils
+  # installing and packaging: man pages from scdoc, the menu entry's and the metainfo's
+  # validators, the Debian package tools (dpkg-shlibdeps, lintian), Qt's own translations
+  scdoc desktop-file-utils appstream dpkg-dev lintian qt6-translations-l10n
 )
 # Optional: clang and the libFuzzer runtime, only for the fuzz harnesses (fuzz/run.sh
 # passes --fuzz); the normal build does not need them.

@@ -3,6 +3,8 @@
 // dialog that changes nothing until OK. What the preferences ask of the panel goes
 // through PreferencesHost; every hook may be left empty (then that step does nothing,
 // or the default named at the hook is used).
+#include "core/Autostart.h"
+
 #include <QPoint>
 #include <QUrl>
 #include <functional>
@@ -37,6 +39,9 @@ struct PreferencesHost {
     // Opens the DDE settings window modally. While empty the preferences have no
     // "Setting" button (the DDE connection switch is still stored).
     std::function<void()> openDdeSettings;
+    // What "Start with the desktop" has the desktop start at login (the running program
+    // with its configuration). While empty the preferences have no such box.
+    std::function<core::AutostartLaunch()> autostartLaunch;
     // Opens a folder in the desktop's file manager. Empty: QDesktopServices::openUrl.
     std::function<bool(const QUrl&)> openUrl;
 };

@@ -140,6 +140,17 @@ void frmPrefs::buildControls()
         if (QPushButton* button = besides.value(QString::fromLatin1(check.name)))
             grid->addWidget(button, row, 1);
     }
+    if (host_.autostartLaunch) {
+        // The entry in the desktop's autostart folder is this setting; nothing else stores it.
+        autostart_ = new QCheckBox(QStringLiteral("Start with the desktop"), start);
+        autostart_->setObjectName(QStringLiteral("startWithDesktop"));
+        autostart_->setToolTip(QStringLiteral("Starts the panel when you log in (an autostart entry)"));
+        connect(autostart_, &QCheckBox::clicked, this, [this] {
+            changed();
+            parkFocus();
+        });
+        startGrid->addWidget(autostart_, startGrid->rowCount(), 0, 1, 2);
+    }
     startGrid->setColumnStretch(1, 1);
     behaviourGrid->setRowStretch(behaviourGrid->rowCount(), 1);
     // The auto-hide box only counts while the auto-switch box is checked.
@@ -241,6 +252,10 @@ void frmPrefs::fill()
     autoLoadAtOpening_ = s.AutoLoad;
 
     windowState_->setCurrentIndex(std::clamp<int>(s.StartWindowState, 0, windowState_->count() - 1));
+    if (autostart_) {
+        autostartAtOpening_ = core::autostartEnabled();
+        autostart_->setChecked(autostartAtOpening_);
+    }
 
     // A shared installation fixes its auto-load with a close.dat beside the first path.
     if (core::AutoLoadLocked(session_)) {
@@ -314,6 +329,7 @@ void frmPrefs::commit()
 
     applyLanguage();
     core::WriteConfiguration(session_);
+    applyAutostart();
     if (host_.pointerLeaveTimer)
         host_.pointerLeaveTimer(s.FlashUnderMouse == 1);
     applyTaskbarButton(taskbarBefore);
@@ -346,6 +362,16 @@ void frmPrefs::applyTaskbarButton(int16_t before)
     else if (engine_.panel().taskbarStyle)
         engine_.panel().taskbarStyle(mode + 1);
     session_.run.appliedTaskbarButton = now;
+}
+
+void frmPrefs::applyAutostart()
+{
+    // Only a change is written: an entry the user made by hand stays as it is.
+    if (!autostart_ || autostart_->isChecked() == autostartAtOpening_)
+        return;
+    core::FileError error;
+    if (!core::setAutostart(autostart_->isChecked(), host_.autostartLaunch(), &error))
+        session_.errorBox(error, core::autostartEntryPath());
 }
 
 }  // namespace editing

@@ -35,6 +35,8 @@ public:
     QPushButton* pathButton() const { return path_; }
     QPushButton* autoClickButton() const { return autoClick_; }
     QPushButton* ddeButton() const { return dde_; }  // null while no DDE settings window exists
+    // "Start with the desktop": null while the host gives no command to start.
+    QCheckBox* autostartBox() const { return autostart_; }
     QPushButton* backupButton() const { return backup_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* okButton() const { return ok_; }
@@ -57,6 +59,7 @@ private:
     void commit();
     void applyLanguage();
     void applyTaskbarButton(int16_t before);
+    void applyAutostart();
 
     core::Session& session_;
     engine::MacroEngine& engine_;
@@ -69,6 +72,8 @@ private:
     QPushButton* path_ = nullptr;
     QPushButton* autoClick_ = nullptr;
     QPushButton* dde_ = nullptr;
+    QCheckBox* autostart_ = nullptr;
+    bool autostartAtOpening_ = false;
     QPushButton* backup_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* ok_ = nullptr;
