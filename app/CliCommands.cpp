@@ -72,6 +72,11 @@ QString usageText()
         "           prints is recorded (and with --print-pdf drawn into FILE), never printed\n"
         "  screenshot FILE.png [--window ID]  save the screen or one window as a picture\n"
         "  commands [--json]  every macro command name, its dispatch chain, and whether it is built\n"
+        "  lint [--home DIR] [--config PATH] [--json]\n"
+        "           check every macro of every button (unknown commands, braces, jumps,\n"
+        "           loops, ME.BUTTON calls, files), and the buttons Timer.dat, the event\n"
+        "           memories and the function keys name, without running anything; one\n"
+        "           finding a line: profile N \"name\" button M (caption) left|right: problem\n"
         "  timers [--home DIR] [--now \"YYYY-MM-DD hh:mm:ss\"] [--json]\n"
         "           each timer memory 1..10 of Profiles/Timer.dat: on or off, its kind and\n"
         "           its next due time (YYYY-MM-DD hh:mm, or none)\n"
@@ -99,10 +104,10 @@ QString usageText()
         "  --version       the name and version\n"
         "\n"
         "Exit status: 0 success; 1 a data file could not be read or written, check\n"
-        "found problems (each on one line on stderr), or send could not find or\n"
-        "activate the window, found no X11 window to type into (Wayland) or met a\n"
-        "malformed text (what came before the fault stays typed), or dde could not\n"
-        "reach the session bus; 2 wrong usage.\n");
+        "found problems (each on one line on stderr), lint found problems (each on one\n"
+        "line on stdout), send could not find or activate the window, found no X11\n"
+        "window to type into (Wayland) or met a malformed text (what came before the\n"
+        "fault stays typed), or dde could not reach the session bus; 2 wrong usage.\n");
 }
 
 int dump(const Options& options)

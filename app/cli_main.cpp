@@ -1,6 +1,7 @@
 // tippomatic-cli: inspect and convert the data files without the GUI.
 #include "app/CliCommands.h"
 #include "app/CliDde.h"
+#include "app/CliLint.h"
 #include "app/CliProfile.h"
 #include "app/CliRun.h"
 #include "app/CliSend.h"
@@ -80,6 +81,8 @@ int main(int argc, char* argv[])
         return cli::importProfile(args);
     if (command == QLatin1String("dde"))
         return cli::dde(args);
+    if (command == QLatin1String("lint"))
+        return cli::lint(args);
     cli::Options options;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();

@@ -1,12 +1,14 @@
 // The button editor on a full configuration (ten profiles of 250 filled buttons), on the
 // offscreen platform: opening until shown, filled and painted, and one caption keystroke
 // (store, panel refresh through a counting host, enable refresh).
-// `bench_editor --screenshot FILE.png` also saves a picture of the opened editor.
+// `bench_editor --screenshot FILE.png` also saves pictures of the opened editor (as
+// opened, at its smallest, and with a faulty macro: FILE-small.png, FILE-lint.png).
 #include "bench/OfficeStore.h"
 #include "core/ConfigFile.h"
 #include "core/LanguageTable.h"
 #include "core/Session.h"
 #include "editing/EditorHost.h"
+#include "editing/EditorGeometry.h"
 #include "editing/EditorMemory.h"
 #include "editing/EditorWidgets.h"
 #include "editing/frmOptKeys.h"
@@ -105,6 +107,14 @@ int main(int argc, char** argv)
             editor->commandList()->setCurrentRow(3);
             QApplication::processEvents();
             editor->grab().save(QString::fromLocal8Bit(screenshot).replace(QLatin1String(".png"), QLatin1String("-small.png")));
+            // A macro with mistakes: the problems line under the macro box.
+            editor->resize(editing::kDefaultEditorSize);
+            editor->planeToggle()->click();
+            editor->macroBox()->setPlainText(
+                QStringLiteral("Dear Mr. Miller,{KEY.ENTER}{/CLIP.TXTSET Order no. }{/VAR.SEND}{/BTCH.GO.TO signature}"));
+            editor->showLintFindings();
+            QApplication::processEvents();
+            editor->grab().save(QString::fromLocal8Bit(screenshot).replace(QLatin1String(".png"), QLatin1String("-lint.png")));
         }
         editor->close();
     }

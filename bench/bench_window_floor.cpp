@@ -1,5 +1,6 @@
-// The floor of the start-up figure: an empty Qt Widgets window with the panel's title,
-// shown as soon as the toolkit is up. bench/panel.sh times it beside the program.
+// The floor of the start-up figure: an empty Qt Widgets window with the panel's title (or
+// the one given), shown as soon as the toolkit is up. bench/panel.sh and bench/addons.sh
+// time it beside the programs.
 #include <QApplication>
 #include <QWidget>
 
@@ -7,7 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Office profile 1"));
+    window.setWindowTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Office profile 1"));
     window.resize(600, 150);
     window.show();
     return app.exec();

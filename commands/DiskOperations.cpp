@@ -2,6 +2,8 @@
 
 #include "commands/FileSystemCalls.h"
 
+#include <QList>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,10 +4,15 @@
 #include "platform/Desktop.h"
 
 #include <QString>
+#include <vector>
 
+namespace core {
+struct Store;
+}
 namespace engine {
 class MacroEngine;
 struct RunContext;
+struct ButtonRef;
 }  // namespace engine
 
 namespace commands {
@@ -48,6 +53,19 @@ enum class CallFrom { Macro, Program };
 // caller that runs a button by name (auto-execute buttons, events, function keys).
 NestedCall callButtonByName(engine::MacroEngine& engine, const QString& profileName, const QString& caption, int n,
                             platform::WindowId target = 0, CallFrom from = CallFrom::Macro);
+
+// What ME.BUTTON asks for: a profile name (empty: the current profile's), a caption
+// and n (0 the left macro, 1 the right one), read from its command text.
+struct ButtonCall {
+    QString profileName;
+    QString caption;
+    int n = 0;
+};
+ButtonCall buttonCallOf(const QString& commandText);
+
+// The first button captioned `caption` of each profile named `profileName` (both compared
+// without regard to case), in profile order: the buttons a nested call runs.
+std::vector<engine::ButtonRef> buttonsNamed(const core::Store& store, const QString& profileName, const QString& caption);
 
 // Runs no deeper than this many runs inside each other.
 constexpr int kMaxRunNesting = 16;

@@ -15,6 +15,7 @@
 #include "engine/PanelControl.h"
 #include "engine/Params.h"
 #include "engine/TextScrambler.h"
+#include "core/ManualPages.h"
 
 #include <QFileInfo>
 
@@ -163,10 +164,11 @@ void askQuit(MacroEngine& e)
 void showReadme(RunContext& run)
 {
     MacroEngine& e = run.engine;
-    const QString path = core::ResolvePath(e.session().home, e.text(2));
+    const QString name = e.text(core::manual::kReadme);
+    const QString path = core::ResolvePath(e.session().home, name);
     core::LineReader reader;
     core::FileError error;
-    if (e.text(2).isEmpty() || !core::readTextLines(path, reader, &error)) {
+    if (name.isEmpty() || !core::readTextLines(path, reader, &error)) {
         if (!error.isError())
             error = core::FileError::fileNotFound();
         e.ui().messageBox(Icon::Warning, QString::fromLatin1(core::kErrorBoxTitle), core::errorBoxText(error), Buttons::Ok);

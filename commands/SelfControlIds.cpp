@@ -13,6 +13,7 @@
 #include "engine/PanelControl.h"
 #include "engine/Params.h"
 #include "engine/PictureFile.h"
+#include "core/ManualPages.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -27,6 +28,7 @@ using engine::PanelAction;
 using engine::RunContext;
 using Icon = engine::RunUi::Icon;
 using Buttons = engine::RunUi::Buttons;
+namespace manual = core::manual;
 
 constexpr int kHighestId = 97;
 constexpr double kAfterModal = 0.1;
@@ -116,8 +118,10 @@ struct PageRow {
     int text;
 };
 const PageRow kPages[] = {
-    {0, 2},    {2, 4},    {50, 456}, {51, 457}, {52, 458}, {53, 460}, {54, 461}, {55, 462}, {56, 463},
-    {57, 464}, {58, 466}, {59, 467}, {61, 493}, {74, 543}, {77, 74},  {88, 581},
+    {0, manual::kReadme},          {2, manual::kIndex},          {50, manual::kProfileSettings}, {51, manual::kPreferences},
+    {52, manual::kEditor},         {53, manual::kExplorer},      {54, manual::kEvents},          {55, manual::kEdgeHide},
+    {56, manual::kMacros},         {57, manual::kAutoSwitch},    {58, manual::kRecorder},        {59, manual::kDataFiles},
+    {61, manual::kControlIds},     {74, manual::kProfileCenter}, {77, manual::kSwap},            {88, manual::kFunctionKeys},
 };
 
 // The clipboard-history add-on with the language number and a suffix.
@@ -175,7 +179,7 @@ void singleStep(RunContext& run)
 const ActionRow kActions[] = {
     {1, [](RunContext& run) {
          MacroEngine& e = run.engine;
-         e.desktop().openDocument(core::ResolvePath(e.session().home, QStringLiteral("manual/") + e.text(3)));
+         e.desktop().openDocument(core::ResolvePath(e.session().home, manual::kFolder + e.text(manual::kCommandReference)));
      }},
     {3, [](RunContext& run) {
          if (run.engine.control().popupMenu)
@@ -197,7 +201,7 @@ const ActionRow kActions[] = {
      }},
     {28, [](RunContext& run) {
          MacroEngine& e = run.engine;
-         const QImage picture = engine::readPicture(run, core::ResolvePath(e.session().home, QStringLiteral("manual/seeme.gif")));
+         const QImage picture = engine::readPicture(run, core::ResolvePath(e.session().home, manual::kFolder + manual::kPicture));
          if (!picture.isNull())
              e.showViewer(picture);
      }},

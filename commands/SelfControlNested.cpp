@@ -9,6 +9,7 @@
 #include "engine/PanelControl.h"
 #include "engine/Params.h"
 
+#include <cstring>
 #include <vector>
 
 namespace commands {
@@ -18,23 +19,6 @@ namespace {
 using engine::ButtonRef;
 using engine::MacroEngine;
 using engine::RunContext;
-
-// The first button of each profile of that name whose caption matches, in profile order.
-std::vector<ButtonRef> buttonsNamed(const core::Session& session, const QString& profileName, const QString& caption)
-{
-    std::vector<ButtonRef> found;
-    for (int p = 0; p < core::kProfileCount; ++p) {
-        const core::Profile& profile = session.store.profiles[p];
-        if (profile.Name.compare(profileName, Qt::CaseInsensitive) != 0)
-            continue;
-        for (int b = 0; b < core::kButtonCount; ++b)
-            if (profile.Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0) {
-                found.push_back({p, b});
-                break;
-            }
-    }
-    return found;
-}
 
 void refusalBox(MacroEngine& e, NestedCall why, const QString& profileName, const QString& caption)
 {
@@ -79,6 +63,28 @@ void runNested(MacroEngine& e, const ButtonRef& target, int mouseButton, platfor
 
 }  // namespace
 
+std::vector<ButtonRef> buttonsNamed(const core::Store& store, const QString& profileName, const QString& caption)
+{
+    std::vector<ButtonRef> found;
+    for (int p = 0; p < core::kProfileCount; ++p) {
+        const core::Profile& profile = store.profiles[p];
+        if (profile.Name.compare(profileName, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int b = 0; b < core::kButtonCount; ++b)
+            if (profile.Buttons[b].Caption.compare(caption, Qt::CaseInsensitive) == 0) {
+                found.push_back({p, b});
+                break;
+            }
+    }
+    return found;
+}
+
+ButtonCall buttonCallOf(const QString& commandText)
+{
+    const QString p = commandText.mid(static_cast<qsizetype>(std::strlen("ME.BUTTON")) + 1);
+    return {core::GetPiece(p, 1), core::GetPiece(p, 2), engine::wholeInt(engine::lenientNumber(core::GetPiece(p, 3)))};
+}
+
 NestedCall callButtonByName(MacroEngine& e, const QString& profileName, const QString& caption, int n,
                             platform::WindowId target, CallFrom from)
 {
@@ -86,7 +92,7 @@ NestedCall callButtonByName(MacroEngine& e, const QString& profileName, const QS
     const core::Session& session = e.session();
     const int current = std::clamp(session.run.currentProfile, 0, core::kProfileCount - 1);
     const QString name = profileName.isEmpty() ? session.store.profiles[current].Name : profileName;
-    const std::vector<ButtonRef> found = buttonsNamed(session, name, caption);
+    const std::vector<ButtonRef> found = buttonsNamed(session.store, name, caption);
     if (control.caller) {
         // Calls go one level deep. A call of a button that is running right now would
         // otherwise vanish silently although the macro plainly cannot work: say so.
@@ -121,9 +127,8 @@ NestedCall callButtonByName(MacroEngine& e, const QString& profileName, const QS
 void registerNestedCallCommand(MacroEngine& engine)
 {
     engine.registerHandler(QStringLiteral("ME.BUTTON"), [](RunContext& run) {
-        const QString p = parameterAfter(run, "ME.BUTTON");
-        const int n = engine::wholeInt(engine::lenientNumber(core::GetPiece(p, 3)));
-        callButtonByName(run.engine, core::GetPiece(p, 1), core::GetPiece(p, 2), n, run.target);
+        const ButtonCall call = buttonCallOf(run.commandText);
+        callButtonByName(run.engine, call.profileName, call.caption, call.n, run.target);
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -64,6 +66,16 @@ QString addOnPath(const QString& home, AddOn addOn)
 QString addOnNumber(long long number)
 {
     return number >= 0 ? QLatin1Char(' ') + QString::number(number) : QString::number(number);
+}
+
+QString addOnText(const QString& text)
+{
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); });
+    if (plain)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QStringList installAddOns(const QString& home, const QStringList& sourceDirs)

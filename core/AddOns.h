@@ -29,6 +29,10 @@ enum class AddOn {
 QString addOnPath(const QString& home, AddOn addOn);
 // A number as an add-on parameter: decimal, with one leading blank when not negative.
 QString addOnNumber(long long number);
+// A text that must reach the add-on as it stands although the start splits its command
+// line at blanks (as a shell would): quoted when it holds blanks or quotes, a quote
+// itself as three quotes; unchanged otherwise.
+QString addOnText(const QString& text);
 
 // Copies the add-on executables found in `sourceDirs` into the home's app/ folder when
 // they are missing there or differ; returns the names copied. Errors are skipped: a

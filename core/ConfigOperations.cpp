@@ -3,6 +3,7 @@
 #include "core/ConfigFile.h"
 #include "core/HelpText.h"
 #include "core/Session.h"
+#include "core/ManualPages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +77,8 @@ bool SwapConfigurations(Session& session)
                                                    session.text(71) + QStringLiteral("\r\n") + session.text(72),
                                                    Notifier::Buttons::YesNoCancel);
         if (answer == Notifier::Answer::Yes)
-            ShowHelpText(session, 74);
+            if (const std::optional<QString> page = ShowHelpText(session, manual::kSwap))
+                session.notifier().message(Notifier::Icon::Information, session.text(348), *page);
         return false;
     };
     if (!exchangeFiles(first, second, folder)) {

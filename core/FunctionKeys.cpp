@@ -182,6 +182,13 @@ std::optional<KeyAssignment> resetIfMissing(UserKeys& keys, const Store& store, 
 
 bool isUnassignableKey(int key) { return std::ranges::find(kUnassignable, key) != std::end(kUnassignable); }
 
+QString keyAndModifiers(const UserKeys& keys, int key, int level)
+{
+    const QString name = keys.name(key);
+    const QString shown = name.isEmpty() ? QStringLiteral("(Key %1)").arg(key) : name;
+    return QString::fromLatin1(kLevelPrefixes[std::clamp(level, 1, kUserKeyLevels - 1) - 1]) + shown;
+}
+
 QString FKeysSurveyText(const Session& session)
 {
     const FunctionKeys& fkeys = functionKeys(session);
@@ -192,14 +199,11 @@ QString FKeysSurveyText(const Session& session)
     QString text = session.text(kHeadingText) + QLatin1Char(':') + crlf + crlf;
     text += pad(session.text(kStateText)) + QStringLiteral(": ") + state + crlf;
     text += pad(session.text(kTempStateText)) + QStringLiteral(": ") + tempState + crlf + crlf;
-    for (int key = 0; key < kUserKeyCount; ++key) {
-        const QString name = fkeys.keys.name(key);
-        const QString shown = name.isEmpty() ? QStringLiteral("(Key %1)").arg(key) : name;
+    for (int key = 0; key < kUserKeyCount; ++key)
         for (int level = 1; level < kUserKeyLevels; ++level)
             if (const auto a = fkeys.keys.assignment(key, level))
-                text += pad(QString::fromLatin1(kLevelPrefixes[level - 1]) + shown) + QStringLiteral(": ") + a->profile
-                    + QStringLiteral(" / ") + a->caption + crlf;
-    }
+                text += pad(keyAndModifiers(fkeys.keys, key, level)) + QStringLiteral(": ") + a->profile + QStringLiteral(" / ")
+                    + a->caption + crlf;
     return text;
 }
 

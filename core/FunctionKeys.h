@@ -94,6 +94,9 @@ std::optional<KeyAssignment> resetIfMissing(UserKeys& keys, const Store& store, 
 // Keys the table never assigns (Caps Lock, the Windows keys, the menu key, Num Lock, Scroll Lock).
 bool isUnassignableKey(int key);
 
+// A key and level as the survey names it: "SHIFT+CTRL+F5", "(Key 7)" for a key without a name.
+QString keyAndModifiers(const UserKeys& keys, int key, int level);
+
 // The survey of all assignments, as the viewer shows it.
 QString FKeysSurveyText(const Session& session);
 

@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/Session.h"
 #include "core/TextCodec.h"
+#include "core/ManualPages.h"
 
 namespace core {
 
@@ -27,7 +28,7 @@ std::optional<QString> ShowHelpText(Session& session, int textNumber)
     if (name.trimmed().isEmpty()) {
         error = FileError::fileNotFound();
     } else {
-        const QString text = readTextFile(ResolvePath(session.home, QStringLiteral("manual/") + name), &error);
+        const QString text = readTextFile(ResolvePath(session.home, manual::kFolder + name), &error);
         if (!error.isError())
             return splitLines(text).join(QStringLiteral("\r\n"));
     }

@@ -20,6 +20,8 @@ public:
     int highestLanguage() const { return highest_; }
     int columnCount() const { return static_cast<int>(columns_.size()); }
     int numberedLines() const { return numberedLines_; }
+    // The highest text number the file holds (0 for an empty table).
+    int highestNumber() const { return columns_.empty() ? 0 : static_cast<int>(columns_[0].size()) - 1; }
     // The languages offered: column c captioned with its text 1, for c 0..highest.
     QString languageName(int column) const { return text(column, 1); }
 

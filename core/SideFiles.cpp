@@ -15,22 +15,34 @@ constexpr int kUserDateNames = 19;
 constexpr int kUserDateNameStart = 21;  // the name starts at the 22nd character
 }  // namespace
 
+UserAppLineKind userAppLineKind(int lineNumber, QStringView line)
+{
+    if (lineNumber <= kIgnoredUserAppLines)
+        return UserAppLineKind::Header;
+    if (line.isEmpty())
+        return UserAppLineKind::Empty;
+    if (line.startsWith(QLatin1Char(';')))
+        return UserAppLineKind::Comment;
+    if (line.startsWith(QLatin1String("USER-DATE")))
+        return UserAppLineKind::UserDate;
+    return UserAppLineKind::Application;
+}
+
 bool parseUserApplications(const QString& text, UserAppContent& content, FileError* error)
 {
     content = {};
     LineReader reader(text);
     QString line;
-    for (int i = 0; i < kIgnoredUserAppLines; ++i)
-        reader.next(line);
     while (reader.next(line)) {
-        if (line.isEmpty()) {
+        const UserAppLineKind kind = userAppLineKind(reader.lineNumber(), line);
+        if (kind == UserAppLineKind::Empty) {
             if (error)
                 *error = FileError::badFormat(QStringLiteral("Empty line %1 in the user application list").arg(reader.lineNumber()));
             return false;
         }
-        if (line.startsWith(QLatin1Char(';')))
+        if (kind == UserAppLineKind::Header || kind == UserAppLineKind::Comment)
             continue;
-        if (line.startsWith(QLatin1String("USER-DATE"))) {
+        if (kind == UserAppLineKind::UserDate) {
             if (content.userDateNames.size() == kUserDateNames) {
                 if (error)
                     *error = FileError::badFormat(
@@ -97,6 +109,15 @@ int parseColors(const QString& text, Palette& palette, QString* problem)
         ++changed;
     }
     return changed;
+}
+
+QString formatColors(const Palette& palette, const QString& firstLine)
+{
+    LineWriter out;
+    out.line(firstLine);
+    for (int entry = 1; entry <= 14; ++entry)
+        out.line(QString::number(palette[entry] & 0x00FFFFFFu));
+    return out.text();
 }
 
 int readColors(Session& session, QString* problem)

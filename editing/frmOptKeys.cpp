@@ -8,6 +8,7 @@
 #include "editing/WindowPlacement.h"
 #include "editing/frmColor.h"
 #include "engine/MacroEngine.h"
+#include "lint/FactsCache.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ frmOptKeys::frmOptKeys(core::Session& session, engine::MacroEngine& engine, Edit
     buildTopLeft(topLeft_);
     buildTopRight(topRight_);
     buildBottom();
+    buildLintLine();
 
     session_.run.ArrangeMode = true;
     if (host_.arrangeModeChanged)
@@ -116,7 +118,11 @@ void frmOptKeys::layOut()
     const int listTop = boxTop;
     topLeft_->setGeometry(kMargin, kMargin, leftWidth, boxTop - 2 * kMargin);
     topRight_->setGeometry(rightX, kMargin, rightWidth, listTop - 2 * kMargin);
-    macroBox_->setGeometry(kMargin, boxTop, leftWidth, layout.macroBoxHeight);
+    // The lint line takes the bottom of the macro box's room.
+    const int lintHeight = lintLine_->fontMetrics().height() + 4;
+    macroBox_->setGeometry(kMargin, boxTop, leftWidth, std::max(layout.macroBoxHeight - lintHeight, 0));
+    lintLine_->setGeometry(kMargin, boxTop + std::max(layout.macroBoxHeight - lintHeight, 0), leftWidth, lintHeight);
+    fitLintLine();
     list_->setGeometry(rightX, listTop, rightWidth, layout.commandListHeight);
     toggleRow_->setGeometry(kMargin, layout.toggleRowY, leftWidth, kRowHeight);
     richRow_->setGeometry(kMargin, layout.richRowY, leftWidth, kRowHeight + 4);

@@ -32,6 +32,9 @@ struct Session;
 namespace engine {
 class MacroEngine;
 }
+namespace lint {
+class FactsCache;
+}
 
 namespace editing {
 
@@ -92,6 +95,11 @@ public:
     void cancel();
     // Enables "Rich" and paste-text by the clipboard's content (and shows the pointer in info mode).
     void checkClipboard();
+
+    // The line under the macro box: what the linter finds in the macro being edited
+    // (empty when nothing). Filled a moment after the text stops changing.
+    QLabel* lintLine() const { return lintLine_; }
+    void showLintFindings();
 
     // The macro text as stored (no text-end mark, line breaks as CR LF).
     QString macroText() const;
@@ -199,6 +207,11 @@ private:
     void sizeActionField();
     void shrinkToRecorder(bool shrink);
 
+    // The lint line (frmOptKeysLint.cpp).
+    void buildLintLine();
+    void lintSoon();
+    void fitLintLine();
+
     // Keys in the macro box (frmOptKeysKeys.cpp).
     bool macroBoxKey(QKeyEvent& key, bool press);
     void showKeyInfo(const QKeyEvent& key);
@@ -235,6 +248,10 @@ private:
     QPushButton* insert_ = nullptr;
     QLabel* description_ = nullptr;
     MacroTextBox* macroBox_ = nullptr;
+    QLabel* lintLine_ = nullptr;
+    QString lintText_;  // the line before it is cut to the label's width
+    std::unique_ptr<lint::FactsCache> lintCache_;  // the macros that did not change are read once
+    QTimer lintTimer_;
     QWidget* toggleRow_ = nullptr;
     QCheckBox* crypt_ = nullptr;
     QCheckBox* exitMark_ = nullptr;

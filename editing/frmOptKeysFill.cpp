@@ -73,6 +73,7 @@ void frmOptKeys::FillDates()
     }
     filling_ = false;
     refreshStates();
+    lintSoon();
 }
 
 void frmOptKeys::SaveOK(int flag)
@@ -203,6 +204,7 @@ void frmOptKeys::onMacroTextChanged()
     planeMacro() = stored;
     refreshStates();
     EnableOK();
+    lintSoon();
 }
 
 void frmOptKeys::keepCursorBeforeMark()
@@ -223,6 +225,7 @@ void frmOptKeys::userChanged(bool panelButtonToo)
         host_.refreshButton(session_.run.currentButton);
     refreshStates();
     EnableOK();
+    lintSoon();  // a caption is what ME.BUTTON calls
 }
 
 void frmOptKeys::stepColour(bool back, int delta)

@@ -9,6 +9,7 @@
 #include "editing/Favourites.h"
 #include "editing/frmOptKeys.h"
 #include "engine/MacroEngine.h"
+#include "core/ManualPages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +20,6 @@
 namespace editing {
 
 namespace {
-constexpr int kReferenceFileText = 3;
 constexpr int kNoReferenceText = 360;
 constexpr int kUserApplicationsText = 361;
 
@@ -98,7 +98,7 @@ void frmOptKeys::updateDescription()
         description_->setText(session_.text(kUserApplicationsText) + QStringLiteral(" Profiles/UserApp.dat"));
         return;
     }
-    const QString reference = QStringLiteral("manual/") + session_.text(kReferenceFileText);
+    const QString reference = core::manual::kFolder + session_.text(core::manual::kCommandReference);
     const std::optional<QString> text = describeEntryFromFile(core::ResolvePath(session_.home, reference), item->text());
     description_->setText(text ? *text : session_.text(kNoReferenceText) + QStringLiteral(" (") + reference + QLatin1Char(')'));
 }

@@ -8,6 +8,7 @@
 #include "engine/MacroEngine.h"
 #include "engine/TextScrambler.h"
 #include "engine/TitlePattern.h"
+#include "core/ManualPages.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -49,10 +50,10 @@ const InfoRow kInfoRows[] = {
     {"Editing hints", {516, 517, 518, 519, 520, 521, 522, 84, 85}, 0},
     {"Planes and rearranging", {519, 521}, 0},
     {"Protected macros", {237, 238}, 0},
-    {nullptr, {}, 4},
-    {nullptr, {}, 458},
-    {nullptr, {}, 460},
-    {nullptr, {}, 3},
+    {nullptr, {}, core::manual::kIndex},
+    {nullptr, {}, core::manual::kEditor},
+    {nullptr, {}, core::manual::kExplorer},
+    {nullptr, {}, core::manual::kCommandReference},
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // messages, waits, beeps, the stop window and the own popup menu.
 #include "core/Pieces.h"
 #include "core/Session.h"
+#include "engine/Jumps.h"
 #include "engine/KeyText.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
@@ -45,8 +46,9 @@ void jumpIfYes(RunContext& run)
     activatePanel(run.engine);
     if (!askYesNo(run.engine, QString(), core::GetPiece(p, 1)))
         return;
+    const QString tag = jumpTagOf("BTCH.GOIF.ASK", run.commandText).value_or(QString());
     run.dropCommandKeepBrace();
-    const qsizetype found = run.restText.indexOf(QStringLiteral("-TAG ") + core::GetPiece(p, 2) + QLatin1Char('}'));
+    const qsizetype found = tagPosition(run.restText, tag);
     if (found >= 0)
         run.restText = run.restText.mid(found);
 }

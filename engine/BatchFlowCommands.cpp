@@ -1,7 +1,9 @@
 // Batch control: comments, loops, forward jumps, conditional exits and the switches
 // that change how the rest of the text is typed.
 #include "core/Pieces.h"
+#include "engine/Jumps.h"
 #include "engine/KeyText.h"
+#include "engine/MacroBlocks.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
 
@@ -17,10 +19,11 @@ bool less(float a, float b) { return a < b; }
 QString withoutStars(QString text) { return text.remove(QLatin1Char('*')); }
 
 // Forward jump: the rest text goes on behind "-TAG tag}", or behind the jump command.
-void jumpTo(RunContext& run, const QString& tag)
+void jumpTo(RunContext& run, const char* handler)
 {
+    const QString tag = jumpTagOf(handler, run.commandText).value_or(QString());
     run.dropCommandKeepBrace();
-    const qsizetype found = run.restText.indexOf(QStringLiteral("-TAG ") + tag + QLatin1Char('}'));
+    const qsizetype found = tagPosition(run.restText, tag);
     if (found >= 0)
         run.restText = run.restText.mid(found);
 }
@@ -37,17 +40,9 @@ void registerBatchFlowCommands(MacroEngine& engine)
     const auto add = [&engine](const char* name, Handler handler) { engine.registerHandler(QString::fromLatin1(name), std::move(handler)); };
 
     add("BTCH.REM", [](RunContext& run) {
-        // The comment may hold balanced braces and whole commands.
-        int depth = 0;
-        for (qsizetype i = 0; i < run.restText.size(); ++i) {
-            if (run.restText[i] == QLatin1Char('{')) {
-                ++depth;
-            } else if (run.restText[i] == QLatin1Char('}') && --depth == 0) {
-                run.restText = run.restText.mid(i);
-                return;
-            }
-        }
-        run.restText.clear();
+        // The comment may hold balanced braces and whole commands; the rest text goes on
+        // at its closing brace (or is used up when none closes it).
+        run.restText = run.restText.mid(blockExtent("BTCH.REM", run.restText)->bodyEnd);
     });
 
     add("LOOP.START.VAL", [](RunContext& run) {
@@ -94,34 +89,30 @@ void registerBatchFlowCommands(MacroEngine& engine)
         }
     });
 
-    add("BTCH.GO.TO", [](RunContext& run) { jumpTo(run, run.param(12)); });
+    add("BTCH.GO.TO", [](RunContext& run) { jumpTo(run, "BTCH.GO.TO"); });
     add("BTCH.GOIF.CANCEL", [](RunContext& run) {
         const bool wasCancelled = run.cancel;
         run.cancel = false;
         if (wasCancelled)
-            jumpTo(run, run.param(18));
+            jumpTo(run, "BTCH.GOIF.CANCEL");
     });
     add("BTCH.GOIF.CLIP", [](RunContext& run) {
-        const QString p = run.param(16);
-        if (run.engine.desktop().clipboardText() == core::GetPiece(p, 1))
-            jumpTo(run, core::GetPiece(p, 2));
+        if (run.engine.desktop().clipboardText() == core::GetPiece(run.param(16), 1))
+            jumpTo(run, "BTCH.GOIF.CLIP");
     });
     const std::pair<const char*, Compare> goIfVar[] = {{"BTCH.GOIF.VAR=", equal}, {"BTCH.GOIF.VAR>", greater}, {"BTCH.GOIF.VAR<", less}};
     for (const auto& [name, compare] : goIfVar)
-        add(name, [compare = compare](RunContext& run) {
-            const QString p = run.param(16);
-            if (variableIs(run, compare, core::GetPiece(p, 1)))
-                jumpTo(run, core::GetPiece(p, 2));
+        add(name, [name = name, compare = compare](RunContext& run) {
+            if (variableIs(run, compare, core::GetPiece(run.param(16), 1)))
+                jumpTo(run, name);
         });
     add("BTCH.GOIF.WIN<>", [](RunContext& run) {
-        const QString p = run.param(17);
-        if (!run.targetTitle.contains(withoutStars(core::GetPiece(p, 1))))
-            jumpTo(run, core::GetPiece(p, 2));
+        if (!run.targetTitle.contains(withoutStars(core::GetPiece(run.param(17), 1))))
+            jumpTo(run, "BTCH.GOIF.WIN<>");
     });
     add("BTCH.GOIF.WIN=", [](RunContext& run) {
-        const QString p = run.param(16);
-        if (run.targetTitle.contains(withoutStars(core::GetPiece(p, 1))))
-            jumpTo(run, core::GetPiece(p, 2));
+        if (run.targetTitle.contains(withoutStars(core::GetPiece(run.param(16), 1))))
+            jumpTo(run, "BTCH.GOIF.WIN=");
     });
 
     for (const char* name : {"BTCH.CR>TAB", "BTCH.CR_TO_TAB"})
@@ -152,7 +143,7 @@ void registerBatchFlowCommands(MacroEngine& engine)
         run.targetTitle = run.engine.desktop().windowTitle(run.target, 128);
     });
     add("BTCH.DDE.BEGIN", [](RunContext& run) {
-        static const QString endMarker = QStringLiteral("{/BTCH.DDE.END}");
+        const QString& endMarker = kDdeBlockEnd;
         if (!run.restText.contains(endMarker))
             run.restText += endMarker;
         const qsizetype close = commandEnd(run.restText);

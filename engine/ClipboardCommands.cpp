@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 #include "engine/ClipboardText.h"
 #include "engine/KeyText.h"
+#include "engine/MacroBlocks.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
 #include "engine/PictureFile.h"
@@ -38,11 +39,10 @@ QString filePath(RunContext& run, const QString& name) { return core::ResolvePat
 // braces; the rest text continues behind its closing brace.
 QString bracedParameter(RunContext& run)
 {
-    constexpr qsizetype kStart = 17;  // "{/", the 14-letter name and one blank
-    const QString after = run.restText.mid(kStart);
-    const qsizetype end = FindParamEnd(after);
-    run.restText = QLatin1Char('}') + after.mid(end + 1);
-    return literalParameter(after.left(end));
+    const BlockExtent extent = *blockExtent("CLIP.TXT.BEFOR", run.restText);
+    const QString parameter = run.restText.mid(extent.bodyStart, extent.bodyEnd - extent.bodyStart);
+    run.restText = QLatin1Char('}') + run.restText.mid(extent.next);
+    return literalParameter(parameter);
 }
 
 void clipDialog(RunContext& run, bool append)
@@ -85,7 +85,8 @@ void registerClipboardCommands(MacroEngine& engine)
     });
     add("CLIP.TXT.FORMAT.DO", [](RunContext& run) {
         const EngineState& s = run.engine.state();
-        run.engine.startAddOn(core::AddOn::Formatter, core::addOnNumber(s.clipFormatNumber) + s.clipFormatSymbols);
+        // Symbols such as "> " keep their blanks on the way.
+        run.engine.startAddOn(core::AddOn::Formatter, core::addOnNumber(s.clipFormatNumber) + core::addOnText(s.clipFormatSymbols));
     });
     const std::pair<const char*, const char*> historyEdits[] = {{"CLIP.TXT.REMOVE.ASK", "|1"}, {"CLIP.TXT.REPLACE.ASK", "|2"}};
     for (const auto& [name, mode] : historyEdits)
@@ -181,7 +182,7 @@ void registerClipboardCommands(MacroEngine& engine)
         editClip(run, [&](const QString& c) { return c + memory; });
     });
     add("CLIP.TXT.BLOCK.BEGIN", [](RunContext& run) {
-        static const QString endMarker = QStringLiteral("{/CLIP.TXT.BLOCK.END}");
+        const QString& endMarker = kClipBlockEnd;
         QString after = run.restText.mid(commandEnd(run.restText) + 1);
         if (after.startsWith(QLatin1Char('\r')))
             after.remove(0, 1);

@@ -2,6 +2,7 @@
 // of rich text pasted as one unit.
 #include "engine/KeySender.h"
 #include "engine/KeyText.h"
+#include "engine/MacroBlocks.h"
 #include "engine/MacroEngine.h"
 #include "engine/Params.h"
 #include "engine/RichText.h"
@@ -63,7 +64,7 @@ void registerKeyCommands(MacroEngine& engine)
         typeCode(run, roundedInt(*code));
     });
     add("RICH.BEGIN", [](RunContext& run) {
-        static const QString endMarker = QStringLiteral("{/RICH.END}");
+        const QString& endMarker = kRichBlockEnd;
         const qsizetype close = commandEnd(run.restText);
         const qsizetype end = run.restText.indexOf(endMarker, close + 1);
         // The block was escaped with the rest of the macro; RTF needs its ( ) back.

@@ -83,7 +83,7 @@ QString& UnescapeSendChars(QString& text)
     return text;
 }
 
-qsizetype commandEnd(const QString& restText)
+qsizetype commandEnd(QStringView restText)
 {
     for (qsizetype i = 0; i < restText.size(); ++i) {
         const QChar c = restText[i];
@@ -95,9 +95,9 @@ qsizetype commandEnd(const QString& restText)
     return -1;
 }
 
-QString commandTextOf(const QString& restText, qsizetype end)
+QString commandTextOf(QStringView restText, qsizetype end)
 {
-    QString text = restText.mid(2, end - 2);
+    QString text = restText.mid(2, end - 2).toString();
     return UnescapeSendChars(text);
 }
 

@@ -15,9 +15,9 @@ QString EscapeSendChars(const QString& text, bool escapeBraces);
 QString& UnescapeSendChars(QString& text);
 // Index of the "}" that ends the command at the start of a rest text; escaped
 // characters in its parameter ("{+}", "{(}" ...) do not end it. -1 when none does.
-qsizetype commandEnd(const QString& restText);
+qsizetype commandEnd(QStringView restText);
 // A command's text as the macro wrote it: its escaped characters turned back.
-QString commandTextOf(const QString& restText, qsizetype end);
+QString commandTextOf(QStringView restText, qsizetype end);
 // The character with a code 0..255 as macros count them: Windows-1252, so 128 is "€".
 // Nothing for other codes.
 std::optional<QString> characterOfCode(int code);

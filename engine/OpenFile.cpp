@@ -21,6 +21,17 @@ bool isAddress(const QString& text) { return text.contains(QStringLiteral("://")
 
 }  // namespace
 
+std::optional<QString> localFileOf(const QString& home, const QString& fileAndParameters)
+{
+    const qsizetype comma = fileAndParameters.indexOf(QLatin1Char(','));
+    const QString file = fromHome(home, comma < 0 ? fileAndParameters : fileAndParameters.left(comma));
+    // Paths written the program's way ("C:\...", "~/...") are matched in any letter case;
+    // bare program names and addresses are left to the desktop.
+    if (file.isEmpty() || !core::isAbsoluteProgramPath(file) || isAddress(file))
+        return std::nullopt;
+    return core::ResolvePath(home, file);
+}
+
 bool OpenFileWithParameters(platform::Desktop& desktop, const QString& home, const QString& fileAndParameters)
 {
     const qsizetype comma = fileAndParameters.indexOf(QLatin1Char(','));
@@ -28,10 +39,8 @@ bool OpenFileWithParameters(platform::Desktop& desktop, const QString& home, con
     const QString parameters = comma < 0 ? QString() : fromHome(home, fileAndParameters.mid(comma + 1));
     if (file.isEmpty())
         return false;
-    // Paths written the program's way ("C:\...", "~/...") are matched in any letter case;
-    // bare program names and addresses are left to the desktop.
-    if (core::isAbsoluteProgramPath(file) && !isAddress(file)) {
-        file = core::ResolvePath(home, file);
+    if (const std::optional<QString> local = localFileOf(home, fileAndParameters)) {
+        file = *local;
         const QString folder = QFileInfo(file).absolutePath();
         if (QFileInfo(folder).isDir())
             QDir::setCurrent(folder);

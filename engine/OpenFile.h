@@ -2,6 +2,7 @@
 // Opening a file, folder, address or program as a button asks: "file[,parameters]".
 // Used by the user application menu and the open commands.
 #include <QString>
+#include <optional>
 
 namespace platform {
 class Desktop;
@@ -16,6 +17,10 @@ namespace engine {
 // relative paths of later commands mean it too). Returns whether the program or
 // document could be started.
 bool OpenFileWithParameters(platform::Desktop& desktop, const QString& home, const QString& fileAndParameters);
+
+// The local file a "file[,parameters]" text names, as OpenFileWithParameters resolves it:
+// nothing for bare program names and addresses, which the desktop looks up itself.
+std::optional<QString> localFileOf(const QString& home, const QString& fileAndParameters);
 
 // Opens a whole text (a copied path or address, never split) as a file, document or
 // address: an executable file is started without arguments, anything else goes to the

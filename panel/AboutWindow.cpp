@@ -1,5 +1,6 @@
 #include "panel/AboutWindow.h"
 
+#include "core/ManualPages.h"
 #include "core/OwnTexts.h"
 #include "core/Paths.h"
 #include "core/RunState.h"
@@ -16,17 +17,27 @@ namespace panel {
 namespace {
 const QString kName = QStringLiteral("Tippomatic");
 
-// The program has no web pages: its links lead to the pages installed with it.
+// The program has no web pages: its links lead to the pages installed with it, in the
+// language chosen (the language table names each page).
 struct Link {
     const char* caption;
-    const char* path;  // below the home
+    int page;              // the language text naming the file
+    bool inManual;         // in manual/, else in the home itself
+    const char* fallback;  // the name when the table has none
 };
 constexpr Link kLinks[] = {
-    {"Manual", "manual/index.txt"},
-    {"Macro commands", "manual/commands.txt"},
-    {"Data files", "manual/datafiles.txt"},
-    {"Readme", "readme.txt"},
+    {"Manual", core::manual::kIndex, true, "index.txt"},
+    {"Macro commands", core::manual::kCommandReference, true, "commands.txt"},
+    {"Data files", core::manual::kDataFiles, true, "datafiles.txt"},
+    {"Readme", core::manual::kReadme, false, "readme.txt"},
 };
+
+QString linkPath(const core::Session& session, const Link& link)
+{
+    const QString name = session.text(link.page);
+    const QString file = name.trimmed().isEmpty() ? QString::fromLatin1(link.fallback) : name;
+    return core::ResolvePath(session.home, link.inManual ? core::manual::kFolder + file : file);
+}
 }
 
 AboutWindow::AboutWindow(core::Session& session, Opener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener))
@@ -52,7 +63,7 @@ AboutWindow::AboutWindow(core::Session& session, Opener opener, QWidget* parent)
     layout->addWidget(onTop_);
     for (const Link& link : kLinks) {
         const int index = static_cast<int>(links_.size());
-        links_.append(core::ResolvePath(session.home, QString::fromLatin1(link.path)));
+        links_.append(linkPath(session, link));
         auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(core::OwnText(session, QString::fromLatin1(link.caption))), this);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(label, &QLabel::linkActivated, this, [this, index] { openLink(index); });

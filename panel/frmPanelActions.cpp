@@ -10,6 +10,7 @@
 #include "core/TextCodec.h"
 #include "engine/MacroEngine.h"
 #include "engine/RunUi.h"
+#include "core/ManualPages.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -167,7 +168,7 @@ void frmPanel::surveyInEditor()
 
 void frmPanel::showHelp()
 {
-    const std::optional<QString> page = core::ShowHelpText(session_, 460);
+    const std::optional<QString> page = core::ShowHelpText(session_, core::manual::kExplorer);
     if (!page)
         return;
     engine_.state().viewerText = *page;

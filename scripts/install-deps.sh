@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb openbox xterm xdotool x11-xkb-utils x11-utils xauth xkb-data
   libx11-dev libxtst-dev libxi-dev libxkbcommon-dev libxss-dev trayer xclip dbus-daemon
+  libicu-dev  # Unicode character names in the character-code add-on
   python3
   # databases: SQLite and ODBC through Qt SQL, the ODBC drivers for SQLite and MDB files,
   # FreeXL for .xls workbooks, xlwt to write the spreadsheet fixtures

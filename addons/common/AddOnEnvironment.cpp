@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace addons {
 
@@ -29,6 +30,11 @@ Language languageFromNumber(const QString& number)
     bool ok = false;
     const int value = number.trimmed().toInt(&ok);
     return ok && value == 1 ? Language::German : Language::English;
+}
+
+Language systemLanguage()
+{
+    return QLocale::system().language() == QLocale::German ? Language::German : Language::English;
 }
 
 QString Text::pick(Language language) const

@@ -14,6 +14,8 @@ QString homeFolder();
 // 1 German as in the language table); anything else falls back to English.
 enum class Language { English, German };
 Language languageFromNumber(const QString& number);
+// For add-ons the program starts without a language number: the desktop's language.
+Language systemLanguage();
 
 // One user-interface text in both languages; pick() chooses.
 struct Text {

@@ -10,7 +10,8 @@ class QLocalServer;
 
 namespace addons {
 
-// True when a running copy of `addOnName` took the message.
+// True when a running copy of `addOnName` took the message. When none did, this copy
+// is the one to run: later starts wait until its InstanceServer listens, then hand over.
 bool handOverToRunningInstance(const QString& addOnName, const QString& message);
 
 // Takes the messages of later starts while this one runs. `received` is called with each
@@ -19,6 +20,9 @@ class InstanceServer : public QObject {
     Q_OBJECT
 public:
     InstanceServer(const QString& addOnName, std::function<void(const QString&)> received, QObject* parent = nullptr);
+    // Takes no more hand-overs: what an add-on without a window does before it ends, so
+    // that a start at that moment does not hand over to a copy that is going away.
+    void close();
 
 private:
     void accept();

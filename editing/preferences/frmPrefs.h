@@ -2,6 +2,7 @@
 // The preferences dialog: modal, centred, always on top. It shows the global settings
 // and changes nothing until OK; OK stores them all, writes the configuration file and
 // applies what takes effect at once (language, hover timer, taskbar button, DDE timer).
+#include "core/ManualPages.h"
 #include "core/ProfileStore.h"
 #include "editing/preferences/DialogOpenGuard.h"
 #include "editing/preferences/Preferences.h"
@@ -22,7 +23,7 @@ class frmPrefs : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kLanguageForm = 2;
-    static constexpr int kHelpText = 457;
+    static constexpr int kHelpText = core::manual::kPreferences;
 
     frmPrefs(core::Session& session, engine::MacroEngine& engine, PreferencesHost& host, QWidget* parent = nullptr);
     ~frmPrefs() override;

@@ -1,6 +1,7 @@
 #pragma once
 // Language text numbers of the profile windows, and the messages more than one of
 // them shows.
+#include "core/ManualPages.h"
 #include "core/Session.h"
 
 #include <QString>
@@ -16,11 +17,11 @@ constexpr int kAreYouSure = 336;   // "?" appended
 constexpr int kImportBefore = 346; // "Profile"
 constexpr int kImportAfter = 347;  // "will be overwritten"
 constexpr int kWarning = 348;
-constexpr int kSettingsHelp = 456;
-constexpr int kAutoSwitchHelp = 464;
+constexpr int kSettingsHelp = core::manual::kProfileSettings;
+constexpr int kAutoSwitchHelp = core::manual::kAutoSwitch;
 constexpr int kDefault = 511;
 constexpr int kProfileCenter = 534;
-constexpr int kCenterHelp = 543;
+constexpr int kCenterHelp = core::manual::kProfileCenter;
 
 // A text of the table, or the built-in one when the table has none.
 inline QString textOr(const core::Session& session, int number, const QString& builtIn)

@@ -8,6 +8,7 @@
 #include "events/ui/ProfileButtonLists.h"
 #include "panel/ProgramIcon.h"
 #include "panel/dialogs/Placement.h"
+#include "core/ManualPages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ namespace {
 
 // Language texts of the event windows.
 constexpr int kMemoryText = 195, kOffText = 357, kWaitingText = 359, kEventsText = 397;
-constexpr int kHelpText = 461;
+constexpr int kHelpText = core::manual::kEvents;
 
 constexpr int kProfileRows = 10, kButtonRows = 20, kListWidth = 170;
 

@@ -11,6 +11,7 @@
 #include "events/ui/ProfileButtonLists.h"
 #include "panel/ProgramIcon.h"
 #include "panel/dialogs/Placement.h"
+#include "core/ManualPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ namespace {
 
 // Language texts of this window.
 constexpr int kTitleText = 570, kStateText = 619, kTempStateText = 620, kOnText = 8, kOffText = 9;
-constexpr int kMissingText = 578, kUnassignableTexts[2] = {579, 580}, kHelpText = 581;
+constexpr int kMissingText = 578, kUnassignableTexts[2] = {579, 580}, kHelpText = core::manual::kFunctionKeys;
 
 // Colours of the keyboard picture.
 const QColor kUnassignableColour(0xFF, 0x00, 0xFF);

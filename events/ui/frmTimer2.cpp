@@ -8,6 +8,7 @@
 #include "panel/ProgramIcon.h"
 #include "panel/dialogs/Placement.h"
 #include "platform/Desktop.h"
+#include "core/ManualPages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ namespace events {
 
 namespace {
 
-constexpr int kTitleText = 16, kHelpText = 461, kMemoryText = 195, kProfileText = 235, kButtonText = 236;
+constexpr int kTitleText = 16, kHelpText = core::manual::kEvents, kMemoryText = 195, kProfileText = 235, kButtonText = 236;
 constexpr int kProfileRows = 10, kButtonRows = 20, kListWidth = 150;
 
 // The interval choices in the order shown; weekly is never offered.

@@ -2,6 +2,7 @@
 // The edge-hide window: which screen edges hide and bring back the panel when the
 // pointer touches them. OK stores the choice and writes the configuration; the close
 // box leaves everything as it was.
+#include "core/ManualPages.h"
 #include "panel/EdgeHide.h"
 #include "panel/dialogs/FormLanguage.h"
 
@@ -24,7 +25,7 @@ class frmMouseHide : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kLanguageForm = 6;
-    static constexpr int kHelpText = 462;
+    static constexpr int kHelpText = core::manual::kEdgeHide;
 
     frmMouseHide(core::Session& session, engine::MacroEngine& engine, QWidget* parent = nullptr);
 

@@ -97,7 +97,7 @@ void X11ClipboardReader::Private::ask(Atom target)
     Display* display = connection.display();
     XDeleteProperty(display, window, property);  // an answer to an earlier request is no answer to this one
     XConvertSelection(display, clipboard, target, property, window, CurrentTime);
-    XFlush(display);
+    connection.flush();  // a quick "no text" answer may be read while sending
     timeout.start(kAnswerTimeoutMs);
 }
 

@@ -76,6 +76,22 @@ void X11EventConnection::read()
     }
 }
 
+void X11EventConnection::flush()
+{
+    if (!display_)
+        return;
+    XFlush(display_);
+    // Inside a delivery (or while resting) the reading in progress takes them.
+    if (reading_ || continuationQueued_ || XEventsQueued(display_, QueuedAlready) == 0)
+        return;
+    continuationQueued_ = true;
+    QSocketNotifier* current = notifier_;
+    QTimer::singleShot(0, current, [this, current] {
+        if (current == notifier_)
+            read();
+    });
+}
+
 void X11EventConnection::close()
 {
     if (reading_)

@@ -28,6 +28,10 @@ public:
     // Opens the connection; `selectEvents` chooses what it hears (false: give up). The
     // events of the set-up itself are read at once.
     bool open(const std::function<bool(Display*)>& selectEvents);
+    // Sends the requests made on this connection. Xlib may read their answers into its own
+    // queue while sending, where no socket notifier sees them: those are read from the
+    // event loop. Use it instead of XFlush when waiting for an answer.
+    void flush();
     // Stops listening; inside a delivery the connection closes once that is done.
     void close();
     Display* display() const { return display_; }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,27 @@ TEST(AddOns, PathsAndNumbers)
     EXPECT_EQ(core::addOnNumber(3), QStringLiteral(" 3"));
     EXPECT_EQ(core::addOnNumber(0), QStringLiteral(" 0"));
     EXPECT_EQ(core::addOnNumber(-1), QStringLiteral("-1"));
+}
+
+TEST(AddOns, TextsArriveWholeThroughTheArgumentSplit)
+{
+    const struct {
+        const char* text;
+        const char* passed;
+    } cases[] = {
+        {",;", ",;"},
+        {",> ", "\",> \""},
+        {",\"quoted\" text", "\",\"\"\"quoted\"\"\" text\""},
+        {"\"", "\"\"\"\"\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(core::addOnText(text), QString::fromUtf8(c.passed)) << c.text;
+        // After a leading number, as the formatter gets it: one argument, blanks and quotes kept.
+        const QStringList split = QProcess::splitCommand(core::addOnNumber(7) + core::addOnText(text));
+        EXPECT_EQ(split, QStringList{QStringLiteral("7") + text}) << c.text;
+    }
 }
 
 TEST(AddOns, InstalledIntoTheHomeWhenMissingOrChanged)

@@ -175,6 +175,22 @@ TEST(SideFiles, PartialColoursFile)
     EXPECT_EQ(palette[0], 0xFFFFFFu);
 }
 
+TEST(SideFiles, WrittenColoursReadBack)
+{
+    Palette palette = kBuiltInPalette;
+    palette[1] = 0x123456;
+    palette[14] = 0xABCDEF;
+    palette[0] = 0x010101;  // entries 0 and 15 are not the file's
+    const QString text = formatColors(palette, QStringLiteral("Tippomatic colours"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Tippomatic colours\r\n1193046\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 15);
+    Palette read = kBuiltInPalette;
+    EXPECT_EQ(parseColors(text, read), 14);
+    for (int entry = 1; entry <= 14; ++entry)
+        EXPECT_EQ(read[entry], palette[entry]) << entry;
+    EXPECT_EQ(read[0], kBuiltInPalette[0]);
+}
+
 TEST(SideFiles, EndUserModeOnlyFromTheFirstLine)
 {
     EXPECT_TRUE(parseEndUserMode(QStringLiteral("EndUserMode=ON\r\n")));

@@ -211,7 +211,8 @@ TEST(ClipboardCommands, AddOnsGetTheirCommandLines)
     };
     f.engine.run(QStringLiteral("{/CLIP.CALC 5/2}{/CLIP.TXT.FORMAT.SET 2}{/CLIP.TXT.FORMAT.SYM ;}{/CLIP.TXT.FORMAT.DO}"
                                 "{/CLIP.TXT.REMOVE.ASK}{/CLIP.TXT.REPLACE.ASK}{/CLIP.COPYPATH}"
-                                "{/CLIP.TXT.FORMAT.SET off}{/CLIP.TXT.FORMAT.SYM off}{/CLIP.TXT.FORMAT.DO}"),
+                                "{/CLIP.TXT.FORMAT.SET off}{/CLIP.TXT.FORMAT.SYM off}{/CLIP.TXT.FORMAT.DO}"
+                                "{/CLIP.TXT.FORMAT.SET 72}{/CLIP.TXT.FORMAT.SYM > }{/CLIP.TXT.FORMAT.DO}"),
                  f.window);
     EXPECT_FLOAT_EQ(f.engine.state().variables[1], 2.5f);
     const std::vector<platform::sim::StartedProgram> expected = {
@@ -221,6 +222,7 @@ TEST(ClipboardCommands, AddOnsGetTheirCommandLines)
         {QStringLiteral("/home/u/tippo/app/pastelog"), QStringLiteral(" 1|2")},
         {QStringLiteral("/home/u/tippo/app/twinfile"), QStringLiteral("clip")},
         {QStringLiteral("/home/u/tippo/app/shapetext"), QStringLiteral("-1")},
+        {QStringLiteral("/home/u/tippo/app/shapetext"), QStringLiteral(" 72\",> \"")},
     };
     EXPECT_EQ(f.desktop.startedPrograms(), expected);
 }

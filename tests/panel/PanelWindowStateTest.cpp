@@ -177,6 +177,21 @@ TEST(PanelAbout, LinksOpenTheLocalPagesAndCloseTheWindowWhichBlocksTheMenus)
     EXPECT_TRUE(f.desktop.openedDocuments().back().endsWith(QLatin1String("readme.txt")));
 }
 
+TEST(PanelAbout, LinksLeadToThePagesOfTheLanguageChosen)
+{
+    PanelFixture f;
+    f.session.home = QStringLiteral("/opt/tp");
+    f.session.languageTable.parse(QStringLiteral("No.\tWhere\tNote\tEnglish\tDeutsch\r\n"
+                                                 "2\t\t\treadme.txt\tliesmich.txt\r\n"
+                                                 "3\t\t\tcommands.txt\tbefehle.txt\r\n"
+                                                 "4\t\t\tindex.txt\tindex_de.txt\r\n"
+                                                 "467\t\t\tdatafiles.txt\tdatafiles_de.txt\r\n"));
+    f.session.store.settings.Language = 1;
+    const panel::AboutWindow about(f.session, {});
+    EXPECT_EQ(about.links(), (QStringList{QStringLiteral("/opt/tp/manual/index_de.txt"), QStringLiteral("/opt/tp/manual/befehle.txt"),
+                                          QStringLiteral("/opt/tp/manual/datafiles_de.txt"), QStringLiteral("/opt/tp/liesmich.txt")}));
+}
+
 TEST(PanelLoad, TheUserApplicationMenuOpensItsEntriesAndTheWindowsCarryTheIcon)
 {
     PanelFixture f;
