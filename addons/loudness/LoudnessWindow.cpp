@@ -1,5 +1,6 @@
 #include "loudness/LoudnessWindow.h"
 
+#include "common/BringToFront.h"
 #include "loudness/OutputVolume.h"
 
 #include <QApplication>
@@ -98,12 +99,7 @@ void LoudnessWindow::toggleFromTray()
         bringUp();
 }
 
-void LoudnessWindow::bringUp()
-{
-    show();
-    raise();
-    activateWindow();
-}
+void LoudnessWindow::bringUp() { addons::bringToFront(this); }
 
 void LoudnessWindow::showState(const QString& output, int percent, bool muted)
 {
