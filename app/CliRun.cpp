@@ -6,6 +6,7 @@
 #include "app/CliDesktop.h"
 #include "app/CliPrinting.h"
 #include "commands/Commands.h"
+#include "commands/Media.h"
 #include "commands/PrintRecorder.h"
 #include "commands/TextPrinting.h"
 #include "core/ConfigFile.h"
@@ -18,6 +19,9 @@
 #include "engine/ScriptedRunUi.h"
 #include "platform/keys/KeyTable.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/media/MediaRecorder.h"
+#include "platform/media/MciDevices.h"
+#include "platform/media/SimMedia.h"
 #include "platform/sim/SimEditor.h"
 
 #include <QCoreApplication>
@@ -41,7 +45,7 @@ int usage()
     std::fprintf(stderr, "usage: tippomatic-cli run [--home DIR] (--text MACRO | --button PROFILE,CAPTION) [--answer TEXT]...\n"
                          "                          [--clipboard TEXT] [--title TITLE] [--window TITLE[@X,Y,W,H]]...\n"
                          "                          [--classic] [--json] [--now \"YYYY-MM-DD hh:mm:ss\"] [--locale NAME]\n"
-                         "                          [--print-pdf FILE]\n");
+                         "                          [--print-pdf FILE] [--cd LENGTHS]\n");
     return Usage;
 }
 
@@ -112,6 +116,28 @@ std::optional<QLocale> parseLocale(const QString& name)
     return known ? std::optional<QLocale>(locale) : std::nullopt;
 }
 
+// "180,200,240": the simulated disc's track lengths in seconds; nothing when malformed.
+std::optional<std::vector<int>> parseTrackLengths(const QString& text)
+{
+    std::vector<int> lengths;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int seconds = piece.trimmed().toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 24 * 3600)
+            return std::nullopt;
+        lengths.push_back(seconds);
+    }
+    return lengths;
+}
+
+QJsonArray mediaJson(const platform::media::MediaRecorder& recorder)
+{
+    QJsonArray sent;
+    for (const auto& [command, answer] : recorder.sent())
+        sent.append(QJsonArray{command, answer});
+    return sent;
+}
+
 bool findButton(core::Session& session, const QString& request, QString* macro)
 {
     const QString profileName = request.section(QLatin1Char(','), 0, 0);
@@ -137,6 +163,7 @@ int run(const QStringList& arguments)
     QString home, text, button, clipboard, printPdf, title = QStringLiteral("Editor");
     QStringList answers;
     std::vector<WindowOption> windows;
+    std::vector<int> cdTracks;  // the simulated drive is empty without --cd
     bool classic = false, json = false, haveText = false;
     std::optional<QDateTime> now = QDateTime::currentDateTime();
     std::optional<QLocale> locale = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -166,6 +193,11 @@ int run(const QStringList& arguments)
             now = parseNow(arguments[++i]);
         } else if (a == QLatin1String("--locale") && hasValue) {
             locale = parseLocale(arguments[++i]);
+        } else if (a == QLatin1String("--cd") && hasValue) {
+            const std::optional<std::vector<int>> lengths = parseTrackLengths(arguments[++i]);
+            if (!lengths)
+                return usage();
+            cdTracks = *lengths;
         } else if (a == QLatin1String("--window") && hasValue) {
             const std::optional<WindowOption> window = parseWindowOption(arguments[++i]);
             if (!window)
@@ -206,6 +238,10 @@ int run(const QStringList& arguments)
     // Printing never reaches a printer: the jobs are kept (and drawn into the PDF file).
     const auto printer = std::make_shared<commands::PrintRecorder>(printPdf);
     commands::setPrintBackEnd(macroEngine, printer);
+    // Media strings go to a simulated drive (with the --cd disc) and players, and are kept.
+    const auto media = std::make_shared<platform::media::MediaRecorder>(
+        platform::media::makeSimMedia(cdTracks, [&desktop] { return desktop.millisecondsSinceBoot(); }));
+    commands::setMediaControl(macroEngine, media);
     // Virtual time: a wait in which nothing can happen ends at once.
     macroEngine.setIdleAdvance([&desktop](int64_t untilMs) { desktop.advanceIdle(untilMs); });
     bool limitReached = false;
@@ -253,6 +289,7 @@ int run(const QStringList& arguments)
         {QStringLiteral("beeps"), desktop.beeps()},
         {QStringLiteral("messages"), messages},
         {QStringLiteral("printed"), printedJson(printer->jobs())},
+        {QStringLiteral("media"), mediaJson(*media)},
         {QStringLiteral("error"), outcome.errorText.isEmpty() ? QJsonValue() : QJsonValue(outcome.errorText)},
     };
     addDesktopJson(result, desktop);

@@ -9,6 +9,7 @@
 #include "app/SignalHandling.h"
 #include "app/TimerWiring.h"
 #include "commands/Commands.h"
+#include "commands/Media.h"
 #include "commands/TextPrinting.h"
 #include "core/AddOns.h"
 #include "core/CommandLine.h"
@@ -26,6 +27,7 @@
 #include "panel/StartupSummary.h"
 #include "panel/dialogs/QtRunUi.h"
 #include "panel/frmMain.h"
+#include "platform/media/audio/AudioMedia.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/X11EmergencyRelease.h"
 
@@ -157,6 +159,9 @@ int main(int argc, char* argv[])
     engine::MacroEngine engine(session, desktop, ui, engine::linkedSenderKind());
     commands::registerCommandFamilies(engine);
     commands::setPrintBackEnd(engine, std::make_shared<app::CupsPrinter>([&engine] { engine.processEvents(); }));
+    // CDs, MIDI and sound files through the sound server; the settings of Profiles/Media.ini.
+    namespace audio = platform::media::audio;
+    commands::setMediaControl(engine, audio::makeAudioMedia(audio::readAudioSettings(session.home)));
     // A signal ends a running macro at the next character or wait, then the program
     // (every nested loop included); the desktop releases our keys as it goes.
     engine.sender().setStopCheck([] { return app::terminationSignal() != 0; });

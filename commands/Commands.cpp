@@ -4,6 +4,7 @@
 #include "commands/Database.h"
 #include "commands/DateCommands.h"
 #include "commands/DiskCommands.h"
+#include "commands/Media.h"
 #include "commands/SelfControl.h"
 #include "commands/TextPrinting.h"
 #include "commands/WindowCommands.h"
@@ -19,6 +20,7 @@ void registerCommandFamilies(engine::MacroEngine& engine)
     registerPrintCommands(engine);
     registerDiskCommands(engine);
     registerBrowserCommands(engine);
+    registerMediaCommands(engine);
 }
 
 }  // namespace commands

@@ -3,6 +3,7 @@
 #include "commands/SelfControl.h"
 
 #include "commands/Database.h"
+#include "commands/Media.h"
 
 #include "core/AddOns.h"
 #include "core/HelpText.h"
@@ -97,7 +98,7 @@ struct WindowRow {
     PanelAction action;
 };
 const WindowRow kWindows[] = {
-    {4, PanelAction::QuickMenu},         {5, PanelAction::CdMenu},
+    {4, PanelAction::QuickMenu},
     {6, PanelAction::About},             {7, PanelAction::PreferencesOnly},
     {8, PanelAction::ButtonEditor},      {9, PanelAction::ProfileSettings},
     {11, PanelAction::HideAtMouse},      {12, PanelAction::TimerEvents},
@@ -184,6 +185,7 @@ const ActionRow kActions[] = {
          if (run.engine.control().popupMenu)
              run.engine.control().popupMenu(0);
      }},
+    {5, showCdMenu},
     {10, [](RunContext& run) { showWithdrawnWarning(run.engine); }},
     {79, [](RunContext& run) { recordBrowser(run, false); }},
     {81, [](RunContext& run) { recordBrowser(run, true); }},

@@ -242,7 +242,7 @@ const std::vector<const char*>& secondChainNames()
         "DB.REC.NMB<VAR", "DB.FIELD.INC", "DB.FIELD.DEC", "DB.FIELD.NMB>VAR", "DB.FIELD.NMB<VAR", "MCI.CD.PLAY",
         "MCI.CD.STOP", "MCI.CD.EJECT", "MCI.CD.OPEN", "MCI.CD.CLOSE", "MCI.CD.NEXT", "MCI.CD.PREV", "MCI.CD.PAUSE",
         "MCI.CD.CONT", "MCI.CD.COUNTER", "MCI.STOP", "MCI.CD.INFO", "MCI.VOL.TP", "MCI.VOL.SYSTRAY",
-        "MCI.VOL.STANDARD", "DSK.TWINFILE", "MCI", "ME",
+        "MCI.VOL.STANDARD", "DSK.TWINFILE",
     };
     return names;
 }

@@ -36,6 +36,7 @@ class MacroEngine;
 class TextScrambler;
 struct PanelControl;  // engine/PanelControl.h
 struct Printer;       // engine/Printing.h
+struct MediaState;    // engine/Media.h
 
 // State of the program that outlives a run.
 struct EngineState {
@@ -120,6 +121,8 @@ struct EngineState {
     std::shared_ptr<db::Database> database;
     // The printer and its settings (made at the first use; the program hands the back end).
     std::shared_ptr<Printer> printer;
+    // The media devices and the CD display (made at the first use; the program hands the device).
+    std::shared_ptr<MediaState> media;
 
     QStringList ownMenuMacros;
     QString outgoingDde;

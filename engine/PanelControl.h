@@ -39,7 +39,6 @@ enum class PanelAction {
     FunctionKeys,
     CompactPanel,
     DdeSettings,
-    CdMenu,
     // The panel.
     Hide,
     Minimize,

@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # is loaded on the first print (app/CupsLibrary.cpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libcups2")
 # Qt's own dialogs in the chosen language, the desktop's default handlers, the fonts that
-# stand in for Arial and Times New Roman, ODBC data sources, more picture formats.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-liberation, libqt6sql6-odbc, qt6-image-formats-plugins")
+# stand in for Arial and Times New Roman, ODBC data sources, more picture formats, the
+# General MIDI sound font the MIDI commands load.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, fonts-liberation, libqt6sql6-odbc, qt6-image-formats-plugins, timgm6mb-soundfont | fluid-soundfont-gm")
 # The browser the web commands drive, and the MDB driver for Access files.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "chromium, odbc-mdbtools")
 include(CPack)

@@ -2,6 +2,7 @@
 // The panel window: the button matrix of the current profile, always on top; clicks
 // run the button's macro into the window used before; the tray icon and its menu.
 #include "panel/ButtonGrid.h"
+#include "panel/CdDisplay.h"
 #include "panel/EdgeHide.h"
 #include "panel/ForegroundHistory.h"
 #include "panel/PanelMenus.h"
@@ -240,6 +241,7 @@ private:
     std::unique_ptr<platform::Watch> pointerWatch_;
     std::unique_ptr<platform::InputWatch> clickWatch_;
     EdgeTrigger edgeTrigger_;
+    std::unique_ptr<CdDisplay> cdDisplay_;
 
     // The compact panel (frmMainCompact.cpp): opening and closing it, its messages, and
     // the requests it leaves, carried out once the click that made them is over.

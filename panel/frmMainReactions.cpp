@@ -1,7 +1,7 @@
 // What the panel does by itself: it follows the window in front with the automatic
 // profile switch and hide, highlights the button under the pointer and shows its tool tip
-// or macro as title, and hides or comes back when the pointer touches a chosen screen
-// edge. Everything here is driven by desktop changes, pointer movements and the
+// or macro as title (unless the CD display has it), and hides or comes back when the
+// pointer touches a chosen screen edge. Everything here is driven by desktop changes, pointer movements and the
 // panel's own mouse events; nothing runs while nothing happens.
 #include "commands/Stopwatch.h"
 #include "core/RunState.h"
@@ -30,6 +30,13 @@ void frmMain::installReactions()
     connect(&titleRestoreTimer_, &QTimer::timeout, this, &frmMain::restoreCaption);
     connect(grid_, &ButtonGrid::hovered, this, &frmMain::hoverButton);
     engine_.control().actions[engine::PanelAction::HideAtMouse] = [this] { showEdgeHideDialog(); };
+    cdDisplay_ = std::make_unique<CdDisplay>(
+        engine_,
+        [this](const QString& caption) {
+            if (caption != windowTitle())
+                setWindowTitle(caption);
+        },
+        [this] { restoreCaption(); });
 }
 
 // ---- Automatic profile switch and hide ----
@@ -102,8 +109,8 @@ void frmMain::hoverButton(int button)
 
 void frmMain::setCaption(const QString& caption)
 {
-    // The running stopwatch owns the title.
-    if (caption != windowTitle() && !commands::stopwatchCaption(engine_))
+    // The running stopwatch and the CD display own the title.
+    if (caption != windowTitle() && !commands::stopwatchCaption(engine_) && !(cdDisplay_ && cdDisplay_->showing()))
         setWindowTitle(caption);
 }
 

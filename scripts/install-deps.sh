@@ -19,6 +19,10 @@ packages=(
   # fonts that stand in for Arial, Courier New and Times New Roman; the tests run a private
   # CUPS scheduler with a cups-pdf queue and read PDFs with poppler-utils
   libcups2-dev fonts-liberation cups printer-driver-cups-pdf poppler-utils
+  # media: libsndfile, FluidSynth with a General MIDI sound font, libcdio with cd-paranoia,
+  # the PulseAudio client library; the tests run a private PulseAudio server and record it
+  libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont libcdio-dev libcdio-cdda-dev
+  libcdio-paranoia-dev libpulse-dev pulseaudio pulseaudio-utils
   # installing and packaging: man pages from scdoc, the menu entry's and the metainfo's
   # validators, the Debian package tools (dpkg-shlibdeps, lintian), Qt's own translations
   scdoc desktop-file-utils appstream dpkg-dev lintian qt6-translations-l10n

@@ -299,3 +299,28 @@ TEST(Cli, DryRunClockAndLocale)
     EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--now", "tomorrow", "--text", "x"}).exitCode, 2);
     EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--locale", "xx_QQ", "--text", "x"}).exitCode, 2);
 }
+
+// The dry run's media record: every string with its answer, and the simulated disc of
+// --cd (the drive is empty without it); a malformed --cd is wrong usage.
+TEST(Cli, DryRunMediaStringsAndTheSimulatedDisc)
+{
+    const auto media = [](const QStringList& extra) {
+        const Result result = run(QStringLiteral(CLI_PATH), QStringList{"run", "--json", "--text", "{/MCI.CD.TRACK 2}{/VAR.<.MCI 1}"} + extra);
+        EXPECT_EQ(result.exitCode, 0) << result.err.constData();
+        return QJsonDocument::fromJson(result.out).object();
+    };
+    const QJsonObject disc = media({"--cd", "180,200,240"});
+    const QJsonArray sent = disc[QStringLiteral("media")].toArray();
+    ASSERT_EQ(sent.size(), 7);
+    EXPECT_EQ(sent[4].toArray(), (QJsonArray{QStringLiteral("status cdaudio position track 2"), QStringLiteral("182000")}));
+    EXPECT_EQ(sent[5].toArray(), (QJsonArray{QStringLiteral("play cdaudio from 182000"), QString()}));
+    EXPECT_EQ(disc[QStringLiteral("variables")].toArray().first().toDouble(), 3);
+
+    const QJsonObject empty = media({});
+    EXPECT_EQ(empty[QStringLiteral("media")].toArray()[4].toArray(),
+              (QJsonArray{QStringLiteral("status cdaudio position track 2"), QString()}));
+    EXPECT_EQ(empty[QStringLiteral("variables")].toArray().first().toDouble(), 0);
+
+    for (const char* lengths : {"", "180,,240", "3:00", "0", "-5"})
+        EXPECT_EQ(run(QStringLiteral(CLI_PATH), {"run", "--text", "x", "--cd", lengths}).exitCode, 2) << lengths;
+}

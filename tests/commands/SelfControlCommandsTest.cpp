@@ -482,9 +482,7 @@ TEST(SelfControl, AddOnsStartWithTheirParameters)
 
 TEST(SelfControl, EveryMeNameIsBuiltButTheLaterWindows)
 {
-    const QSet<QString> later{
-        QStringLiteral("ME.POP.CD"),
-    };
+    const QSet<QString> later{};
     SelfRun f;
     int names = 0;
     for (const engine::CommandInfo& info : f.engine.commands()) {
