@@ -4,7 +4,7 @@
 //   bench_x11 click X Y FILE               click to first key in the target's file
 //   bench_x11 startup TITLE RUNS PROGRAM [ARG...]
 //                                          start until the window manager shows the window
-//   bench_x11 rawtype TEXT                 the floor of typing: every key of an ASCII text
+//   bench_x11 rawtype TEXT                 the plainest sender: every key of an ASCII text
 //                                          as XTest events with no wait at all, then one sync
 #include "platform/x11/X11Desktop.h"
 
@@ -176,8 +176,8 @@ int startupTime(const char* title, int runs, char** command)
     return 0;
 }
 
-// No sender can be faster than the display and the target taking bare XTest events:
-// press and release per character, Shift around the shifted ones, nothing else.
+// What the display and the target take from the plainest sender: press and release per
+// character, Shift around each shifted one, no waits, nothing else.
 int rawType(const char* text)
 {
     Display* display = XOpenDisplay(nullptr);

@@ -22,7 +22,7 @@ echo "== 20,000 ASCII characters into xterm (3 runs each: seconds from the start
 # One poller for all runs: a shell loop of stat processes would take the CPU the display
 # and the terminal need, and slow the fast senders most.
 terms=()
-for who in vista classic xdotool floor; do
+for who in vista classic xdotool bare; do
   for run in 1 2 3; do terms+=("$who" "$(e2e_start_xterm "t_${who}_$run")" "$WORK/t_${who}_$run.txt"); done
 done
 BENCH_X11=$PWD/build/bench/bench_x11 python3 - "$ascii" "$TIPPOMATIC_CLI" "${terms[@]}" <<'PY'
@@ -35,7 +35,7 @@ for who, window, path in runs:
     command = {"vista": [cli, "send", "--window", window, "--", text],
                "classic": [cli, "send", "--classic", "--window", window, "--", text],
                "xdotool": ["xdotool", "type", "--delay", "0", "--", text],
-               "floor": [os.environ["BENCH_X11"], "rawtype", text]}[who]
+               "bare": [os.environ["BENCH_X11"], "rawtype", text]}[who]
     start = time.perf_counter()
     subprocess.Popen(command).wait()
     while os.path.getsize(path) < len(text) and time.perf_counter() - start < 60:
@@ -47,8 +47,9 @@ for who, times in results.items():
     print(f"{who}: {sorted(times)[1]:.3f}s median of {' '.join(f'{t:.3f}' for t in times)}")
 tool = sorted(results["xdotool"])[1]
 print(f"xdotool / vista: {tool / sorted(results['vista'])[1]:.1f}x, xdotool / classic: {tool / sorted(results['classic'])[1]:.1f}x")
-# The floor is bare XTest events with no wait at all: what the display and xterm take.
-print(f"xdotool / floor: {tool / sorted(results['floor'])[1]:.1f}x (no sender can beat the floor)")
+# Bare XTest events with no wait at all, a press and release per character and Shift
+# around each shifted one: what the display and xterm take for the plainest sender.
+print(f"xdotool / bare XTest: {tool / sorted(results["bare"])[1]:.1f}x")
 PY
 
 fi
