@@ -49,7 +49,7 @@ tool = sorted(results["xdotool"])[1]
 print(f"xdotool / vista: {tool / sorted(results['vista'])[1]:.1f}x, xdotool / classic: {tool / sorted(results['classic'])[1]:.1f}x")
 # Bare XTest events with no wait at all, a press and release per character and Shift
 # around each shifted one: what the display and xterm take for the plainest sender.
-print(f"xdotool / bare XTest: {tool / sorted(results["bare"])[1]:.1f}x")
+print(f"xdotool / bare XTest: {tool / sorted(results['bare'])[1]:.1f}x")
 PY
 
 fi
