@@ -12,7 +12,7 @@ namespace core {
 
 namespace {
 
-// Characters that make an Exec argument need quotes (Desktop Entry Specification).
+// Characters that make an Exec argument of a desktop entry need quotes.
 constexpr QStringView kReserved = u" \t\n\"'\\><~|&;$*?#()`";
 // Inside quotes these take a backslash.
 constexpr QStringView kEscapedInQuotes = u"\"`$\\";
@@ -20,7 +20,7 @@ constexpr QStringView kEscapedInQuotes = u"\"`$\\";
 QString configHome()
 {
     const QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG folders rule it.
     return QDir::isAbsolutePath(base) ? base : QDir::homePath() + QStringLiteral("/.config");
 }
 

@@ -177,9 +177,9 @@ void Playback::run()
         return;
     }
     const SampleFormat format = source_.format();
-    pa_sample_spec spec{format.kind == SampleFormat::Kind::Float32 ? PA_SAMPLE_FLOAT32LE : PA_SAMPLE_S16LE,
-                        static_cast<uint32_t>(format.rate), static_cast<uint8_t>(format.channels)};
-    pa_stream* stream = pa_sample_spec_valid(&spec) ? pa_stream_new(context, name_, &spec, nullptr) : nullptr;
+    pa_sample_spec samples{format.kind == SampleFormat::Kind::Float32 ? PA_SAMPLE_FLOAT32LE : PA_SAMPLE_S16LE,
+                           static_cast<uint32_t>(format.rate), static_cast<uint8_t>(format.channels)};
+    pa_stream* stream = pa_sample_spec_valid(&samples) ? pa_stream_new(context, name_, &samples, nullptr) : nullptr;
     if (!stream) {
         pa_threaded_mainloop_unlock(loop);
         active_ = false;
@@ -190,7 +190,7 @@ void Playback::run()
     pa_stream_set_write_callback(stream, [](pa_stream*, size_t, void* l) { signalLoop(static_cast<pa_threaded_mainloop*>(l)); }, loop);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUs, &spec));
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferUs, &samples));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
